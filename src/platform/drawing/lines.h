@@ -1,0 +1,48 @@
+// Lines in the world: a fixed one, and the fading one that a moving object leaves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/drawing/renderer.h"
+
+namespace skarnwall {
+
+class LineRenderer : public Renderer {
+public:
+    /// In the object's space.
+    std::vector<Vec2> positions;
+    /// In world units, whatever the object's scale.
+    float width = 0.1f;
+    /// Leaves out every second segment.
+    bool dashed = false;
+
+    void Draw(Painter& painter) override;
+
+private:
+    std::vector<Painter::Point> points;
+};
+
+class TrailRenderer : public Renderer {
+public:
+    /// The trail reaches `seconds` of game time back and widens as it fades.
+    TrailRenderer(float seconds, float widthAtHead, float widthAtTail);
+
+    void Clear() { count = 0; }
+
+    void Update() override;
+    void Draw(Painter& painter) override;
+
+private:
+    static constexpr size_t kSamples = 16;
+
+    std::int64_t stepsPerSample;
+    float headWidth;
+    float tailWidth;
+    /// The newest first.
+    std::array<Vec2, kSamples> samples;
+    size_t count = 0;
+    std::int64_t sampledAt = 0;
+};
+
+}  // namespace skarnwall

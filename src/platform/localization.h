@@ -1,0 +1,42 @@
+// String tables: one JSON file for each language, its entries gathered in named groups.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skarnwall {
+
+class Localization {
+public:
+    using Entries = std::map<std::string, std::string, std::less<>>;
+
+    static constexpr std::string_view kFallbackLocale = "en";
+
+    /// Reads every `<locale code>.json` of the folder as the table `name`. Throws, naming a broken file.
+    void LoadTable(std::string name, const std::string& folder);
+
+    std::vector<std::string> locales() const;
+    const std::string& locale() const { return selected; }
+    /// False, and nothing changes, when no table has that language.
+    bool Select(std::string_view code);
+
+    /// The entry in the selected language, else in the fallback language, else the key itself.
+    std::string_view text(std::string_view table, std::string_view key) const;
+    /// The same from whichever table holds the key.
+    std::string_view text(std::string_view key) const;
+    /// What one language holds of a table, without the fallback.
+    const Entries& entries(const std::string& table, const std::string& code) const;
+
+private:
+    using Table = std::map<std::string, Entries, std::less<>>;
+
+    const std::string* find(const Table& table, std::string_view key) const;
+
+    std::map<std::string, Table, std::less<>> tables;
+    std::string selected{kFallbackLocale};
+};
+
+}  // namespace skarnwall

@@ -1,0 +1,76 @@
+// Trigger shapes. They push nothing; the engine reports when two of them begin to touch.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+class b2Body;
+
+namespace skarnwall {
+
+/// Hears the contacts of the colliders on and below its object, and says whether they look for contacts.
+class Rigidbody : public Component {
+public:
+    /// Two resting colliders never touch. A collider without a rigid body rests.
+    enum class Motion { Resting, Moving };
+
+    explicit Rigidbody(Motion kind) : motion(kind) {}
+
+    const Motion motion;
+};
+
+/// Follows its object's place, scale and layer. Enabling it inside another, or changing its layer there,
+/// begins a contact.
+class Collider : public Component {
+public:
+    /// The point of the shape nearest to a world point; the point itself when it lies inside.
+    virtual Vec2 ClosestPoint(Vec2 point) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class Physics;
+
+    /// Gives the body this shape at a scale, or rescales the shape it has.
+    virtual void Shape(b2Body& target, Vec2 scale) const = 0;
+
+    b2Body* body = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    Affine placed;
+    LayerId layer = 0;
+    /// Counts the times it left the world, so that a contact of an earlier life is not delivered.
+    std::uint32_t life = 0;
+};
+
+class CircleCollider : public Collider {
+public:
+    explicit CircleCollider(float localRadius) : radius(localRadius) {}
+
+    const float radius;
+
+    float worldRadius() const;
+    Vec2 ClosestPoint(Vec2 point) const override;
+
+private:
+    void Shape(b2Body& target, Vec2 scale) const override;
+};
+
+class PolygonCollider : public Collider {
+public:
+    /// Convex, counter-clockwise, eight corners at most.
+    explicit PolygonCollider(std::vector<Vec2> localCorners) : corners(std::move(localCorners)) {}
+    explicit PolygonCollider(Rect box) : corners{box.min, box.at({1, 0}), box.max, box.at({0, 1})} {}
+
+    const std::vector<Vec2> corners;
+
+    Vec2 ClosestPoint(Vec2 point) const override;
+
+private:
+    void Shape(b2Body& target, Vec2 scale) const override;
+};
+
+}  // namespace skarnwall

@@ -1,0 +1,85 @@
+// Finds the contacts that begin in a step and delivers them after it; moves the debris.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/roster.h"
+#include "platform/scene/game_object.h"
+
+class b2World;
+
+namespace skarnwall {
+
+class DebrisBody;
+
+/// Which physics layers there are and which of them can touch.
+class LayerMatrix {
+public:
+    /// Lets `layer` touch each of `others`. Names that are new become layers.
+    void Allow(std::string_view layer, std::initializer_list<std::string_view> others);
+
+    /// Throws for an unknown name.
+    LayerId id(std::string_view name) const;
+    std::string_view name(LayerId layer) const { return layers[static_cast<size_t>(layer)].name; }
+    bool touches(LayerId a, LayerId b) const {
+        return (layers[static_cast<size_t>(a)].partners >> b & 1) != 0;
+    }
+    bool touchesAny(LayerId layer) const { return layers[static_cast<size_t>(layer)].partners != 0; }
+
+private:
+    struct Layer {
+        std::string name;
+        std::uint64_t partners = 0;
+    };
+
+    LayerId Define(std::string_view name);
+
+    std::vector<Layer> layers{{"Default"}};
+};
+
+class Physics {
+public:
+    explicit Physics(Engine& home);
+    ~Physics();
+
+    LayerMatrix layers;
+
+private:
+    friend class Collider;
+    friend class DebrisBody;
+    friend class Engine;
+    class Listener;
+
+    struct Touch {
+        Collider* collider;
+        std::uint32_t life;
+
+        bool current() const;
+    };
+
+    struct Contact {
+        Touch a;
+        Touch b;
+    };
+
+    void Step();
+    /// Brings a collider's body up to date with its object.
+    void Follow(Collider& collider);
+    void Withdraw(Collider& collider);
+    void Deliver(Touch to, Touch other);
+    void StepDebris();
+
+    Engine& engine;
+    std::unique_ptr<Listener> listener;
+    std::unique_ptr<b2World> triggerWorld;
+    std::unique_ptr<b2World> debrisWorld;
+    Roster<Collider> colliders;
+    Roster<DebrisBody> debris;
+    std::vector<Contact> begun;
+};
+
+}  // namespace skarnwall
