@@ -1,0 +1,1 @@
+"""The synthesiser, the battle music and the sound effects."""

@@ -1,0 +1,1 @@
+"""The shared drawing vocabulary: colours, SVG shapes and the sprite record."""

@@ -1,0 +1,1 @@
+"""Everything that goes into the atlas, one module for each subject."""
