@@ -37,6 +37,9 @@ public:
         Color tint = kWhite;
         float saturation = 1;
         Blend blend = Blend::Alpha;
+        /// The pixels to a unit that glyphs are cut for. Text in a dialog that is still growing is scaled
+        /// instead.
+        float textScale = 1;
     };
 
     /// Empties the list.
@@ -54,8 +57,7 @@ public:
     /// A line with soft edges.
     void DrawLine(std::span<const Point> points);
     /// Centred vertically in `box` and set on whole pixels. The space must not be turned.
-    /// `restingScale` is the output pixels to a unit once animations are over; the glyphs are cut for that.
-    void DrawText(const TextRequest& request, Rect box, Color color, float restingScale);
+    void DrawText(const TextRequest& request, Rect box, Color color);
 
     /// Whether a rectangle of the present space lies wholly outside the clip.
     bool hides(Rect rect) const;

@@ -42,8 +42,9 @@ private:
     Rigidbody* rigidbody = nullptr;
     Affine placed;
     LayerId layer = 0;
-    /// Counts the times it left the world, so that a contact of an earlier life is not delivered.
-    std::uint32_t life = 0;
+    /// Numbers its present stay in the physics world; 0 while it is out. A pooled object that is returned and
+    /// taken again gets a new one, so a contact of its earlier life is not delivered.
+    std::uint64_t entry = 0;
 };
 
 class CircleCollider : public Collider {

@@ -13,7 +13,7 @@ public:
         : size(boxSize), mass(boxMass), inertia(boxInertia) {}
 
     /// While simulated it moves its object. It starts at rest, and deactivation ends the simulation.
-    void SetSimulated(bool simulated);
+    void SetSimulated(bool simulate);
     bool simulated() const { return body != nullptr; }
 
     /// Both do nothing unless it is simulated.

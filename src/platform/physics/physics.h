@@ -56,7 +56,7 @@ private:
 
     struct Touch {
         Collider* collider;
-        std::uint32_t life;
+        std::uint64_t entry;
 
         bool current() const;
     };
@@ -80,6 +80,7 @@ private:
     Roster<Collider> colliders;
     Roster<DebrisBody> debris;
     std::vector<Contact> begun;
+    std::uint64_t entries = 0;
 };
 
 }  // namespace skarnwall

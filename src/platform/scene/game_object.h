@@ -23,7 +23,7 @@ using LayerId = int;
 class GameObject final : public Tracked {
 public:
     /// Objects come from `Scene::Add`, `AddChild` and `World::Instantiate`.
-    GameObject(Engine& engine, Scene& scene, std::string name);
+    GameObject(Engine& engine, Scene& scene, std::string objectName);
 
     Engine& engine() const { return home; }
 

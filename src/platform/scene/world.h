@@ -31,7 +31,7 @@ class World {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
 
-    explicit World(Engine& engine);
+    explicit World(Engine& home);
 
     /// Defines the scene of that name, or replaces the definition.
     void RegisterScene(std::string name, SceneBuilder builder);

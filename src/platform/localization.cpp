@@ -1,0 +1,79 @@
+#include "platform/localization.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace skarnwall {
+namespace {
+
+Localization::Entries ReadEntries(const std::filesystem::path& file) {
+    try {
+        Localization::Entries entries;
+        for (const auto& group : nlohmann::json::parse(std::ifstream(file))) {
+            for (const auto& [key, text] : group.items()) {
+                if (!entries.emplace(key, text.get<std::string>()).second) {
+                    throw std::runtime_error(fmt::format("the key \"{}\" stands twice", key));
+                }
+            }
+        }
+        return entries;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace
+
+void Localization::LoadTable(std::string name, const std::string& folder) {
+    Table& table = tables[std::move(name)];
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() == ".json") table[file.path().stem().string()] = ReadEntries(file.path());
+    }
+}
+
+std::vector<std::string> Localization::locales() const {
+    std::set<std::string> codes;
+    for (const auto& [name, table] : tables) {
+        for (const auto& [code, entries] : table) codes.insert(code);
+    }
+    return {codes.begin(), codes.end()};
+}
+
+bool Localization::Select(std::string_view code) {
+    const bool known = std::ranges::count(locales(), code) > 0;
+    if (known) selected = code;
+    return known;
+}
+
+std::string_view Localization::text(std::string_view table, std::string_view key) const {
+    const auto named = tables.find(table);
+    const std::string* entry = named == tables.end() ? nullptr : find(named->second, key);
+    return entry ? std::string_view(*entry) : key;
+}
+
+std::string_view Localization::text(std::string_view key) const {
+    for (const auto& [name, table] : tables) {
+        if (const std::string* entry = find(table, key)) return *entry;
+    }
+    return key;
+}
+
+const Localization::Entries& Localization::entries(const std::string& table, const std::string& code) const {
+    return tables.at(table).at(code);
+}
+
+const std::string* Localization::find(const Table& table, std::string_view key) const {
+    for (const std::string_view code : {std::string_view(selected), kFallbackLocale}) {
+        const auto language = table.find(code);
+        if (language == table.end()) continue;
+        if (const auto entry = language->second.find(key); entry != language->second.end())
+            return &entry->second;
+    }
+    return nullptr;
+}
+
+}  // namespace skarnwall

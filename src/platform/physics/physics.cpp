@@ -1,0 +1,161 @@
+#include "platform/physics/physics.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/debris_body.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr float kGravity = 14;
+constexpr float kFloorReach = 1000;
+constexpr size_t kMostLayers = 64;
+
+Collider& ColliderOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
+    return *reinterpret_cast<Collider*>(fixture->GetBody()->GetUserData().pointer);
+}
+
+}  // namespace
+
+void LayerMatrix::Allow(std::string_view layer, std::initializer_list<std::string_view> others) {
+    const LayerId a = Define(layer);
+    for (const std::string_view other : others) {
+        const LayerId b = Define(other);
+        layers[static_cast<size_t>(a)].partners |= std::uint64_t{1} << b;
+        layers[static_cast<size_t>(b)].partners |= std::uint64_t{1} << a;
+    }
+}
+
+LayerId LayerMatrix::id(std::string_view name) const {
+    const auto found = std::ranges::find(layers, name, &Layer::name);
+    if (found == layers.end()) throw std::logic_error("there is no physics layer " + std::string(name));
+    return static_cast<LayerId>(found - layers.begin());
+}
+
+LayerId LayerMatrix::Define(std::string_view name) {
+    if (std::ranges::find(layers, name, &Layer::name) == layers.end()) {
+        if (layers.size() == kMostLayers) throw std::logic_error("too many physics layers");
+        layers.push_back({std::string(name)});
+    }
+    return id(name);
+}
+
+/// Box2D's own filter has 16 bits, too few for the game's layers.
+class Physics::Listener : public b2ContactFilter, public b2ContactListener {
+public:
+    explicit Listener(Physics& owner) : physics(owner) {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return physics.layers.touches(ColliderOf(a).layer, ColliderOf(b).layer);
+    }
+
+    void BeginContact(b2Contact* contact) override {
+        Collider* a = &ColliderOf(contact->GetFixtureA());
+        Collider* b = &ColliderOf(contact->GetFixtureB());
+        if (b->entry < a->entry) std::swap(a, b);
+        physics.begun.push_back({{a, a->entry}, {b, b->entry}});
+    }
+
+private:
+    Physics& physics;
+};
+
+bool Physics::Touch::current() const {
+    return collider->entry == entry;
+}
+
+Physics::Physics(Engine& home)
+    : engine(home),
+      listener(std::make_unique<Listener>(*this)),
+      triggerWorld(std::make_unique<b2World>(b2Vec2_zero)),
+      debrisWorld(std::make_unique<b2World>(b2Vec2(0, -kGravity))) {
+    triggerWorld->SetContactFilter(listener.get());
+    triggerWorld->SetContactListener(listener.get());
+    // A sleeping body misses contacts when it is moved by its transform.
+    triggerWorld->SetAllowSleeping(false);
+    triggerWorld->SetContinuousPhysics(false);
+
+    const b2BodyDef fixed;
+    b2PolygonShape floor;
+    floor.SetAsBox(kFloorReach, 1, {0, -1}, 0);
+    debrisWorld->CreateBody(&fixed)->CreateFixture(&floor, 0);
+}
+
+Physics::~Physics() = default;
+
+void Physics::Step() {
+    colliders.ForEach([this](Collider& collider) { Follow(collider); });
+    // Nothing here has a velocity, so a step of no time finds the contacts and skips the solver.
+    triggerWorld->Step(0, 0, 0);
+
+    // Box2D reports in the order of its tree, which depends on everything that it has ever held.
+    std::ranges::sort(begun, {},
+                      [](const Contact& contact) { return std::pair(contact.a.entry, contact.b.entry); });
+    for (const Contact& contact : begun) {
+        if (!contact.a.current() || !contact.b.current()) continue;
+        Deliver(contact.a, contact.b);
+        Deliver(contact.b, contact.a);
+    }
+    begun.clear();
+    StepDebris();
+}
+
+void Physics::Follow(Collider& collider) {
+    const GameObject& object = collider.object();
+    if (collider.layer != object.layerId()) Withdraw(collider);
+    collider.layer = object.layerId();
+    if (!layers.touchesAny(collider.layer)) return;
+
+    const Affine place = object.localToWorld();
+    if (!place.origin.finite()) return Withdraw(collider);
+    const bool entering = collider.entry == 0;
+    if (!entering && place == collider.placed) return;
+
+    if (!collider.body) {
+        const bool moving = collider.rigidbody && collider.rigidbody->motion == Rigidbody::Motion::Moving;
+        b2BodyDef definition;
+        definition.type = moving ? b2_dynamicBody : b2_staticBody;
+        definition.enabled = false;
+        definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+        collider.body = triggerWorld->CreateBody(&definition);
+    }
+    b2Body& body = *collider.body;
+    const bool shifted =
+        !entering && place.xAxis == collider.placed.xAxis && place.yAxis == collider.placed.yAxis;
+    if (!shifted) collider.Shape(body, place.scale());
+    body.SetTransform({place.origin.x, place.origin.y},
+                      shifted ? body.GetAngle() : Radians(place.xAxis.angle()));
+    collider.placed = place;
+    if (entering) {
+        body.SetEnabled(true);
+        collider.entry = ++entries;
+    }
+}
+
+void Physics::Withdraw(Collider& collider) {
+    if (std::exchange(collider.entry, 0) != 0) collider.body->SetEnabled(false);
+}
+
+void Physics::Deliver(Touch to, Touch other) {
+    const auto notify = [&](const GameObject& object) {
+        for (size_t i = 0; i < object.components().size() && to.current() && other.current(); ++i) {
+            Component& component = *object.components()[i];
+            if (component.running()) engine.Guarded([&] { component.OnTriggerEnter(*other.collider); });
+        }
+    };
+    const GameObject& own = to.collider->object();
+    notify(own);
+    if (const Rigidbody* root = to.collider->rigidbody; root && &root->object() != &own)
+        notify(root->object());
+}
+
+void Physics::StepDebris() {
+    if (!debris.newest()) return;
+    debrisWorld->Step(Clock::kStep, 4, 2);
+    debris.ForEach([](DebrisBody& fragment) { fragment.MoveObject(); });
+}
+
+}  // namespace skarnwall
