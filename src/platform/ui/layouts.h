@@ -26,6 +26,7 @@ public:
 
     explicit StackLayout(Axis direction) : axis(direction) {}
 
+    const Axis axis;
     /// The element is as long as its children need.
     bool fitContent = false;
 
@@ -40,8 +41,6 @@ private:
     }
     /// Of the children that do not flex, with the gaps between all.
     float fixedLength() const;
-
-    Axis axis;
 };
 
 /// Equal cells that share the width, filled row by row from the top.
