@@ -1,0 +1,20 @@
+#include "desktop/desktop_game.h"
+
+#include "desktop/settings_file.h"
+
+namespace skarnwall {
+
+DesktopGame::DesktopGame(const GameOptions& options)
+    : device(options.size, options.dataFolder, options.language),
+      settings(LoadSettings(device.assetFolder(), options.settingsFile)),
+      graphics(device.assetFolder() + "/atlas"),
+      audio(options.sound ? MixerAudio::Output::Speakers : MixerAudio::Output::None),
+      social(device.dataFolder(), engineAccess()),
+      game({.device = device, .graphics = graphics, .audio = audio, .http = http, .social = social}, settings,
+           options.seed) {}
+
+EngineAccess DesktopGame::engineAccess() {
+    return [this]() -> Engine& { return engine(); };
+}
+
+}  // namespace skarnwall

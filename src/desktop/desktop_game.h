@@ -1,0 +1,35 @@
+// A game together with the desktop's services. The window, the drive tool, the tests and the benchmarks all
+// run one of these; it needs no display.
+#pragma once
+
+#include "desktop/game_options.h"
+#include "desktop/graphics/desktop_graphics.h"
+#include "desktop/social/local_social.h"
+#include "desktop/sound/mixer_audio.h"
+#include "desktop/system/desktop_device.h"
+#include "desktop/web/curl_http.h"
+#include "scenes/game.h"
+
+namespace skarnwall {
+
+class DesktopGame {
+public:
+    /// Throws with one line for the player when the game cannot start.
+    explicit DesktopGame(const GameOptions& options);
+
+    Engine& engine() { return game.engine; }
+
+    DesktopDevice device;
+    const Settings settings;
+    DesktopGraphics graphics;
+    MixerAudio audio;
+    CurlHttp http;
+    LocalSocial social;
+    /// Last, so that every service outlives it.
+    Game game;
+
+private:
+    EngineAccess engineAccess();
+};
+
+}  // namespace skarnwall

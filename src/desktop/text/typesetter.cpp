@@ -1,0 +1,239 @@
+#include "desktop/text/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "desktop/owned.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr const char* kFamilies =
+    "Noto Sans, Noto Sans Arabic, Noto Sans Hebrew, Noto Sans Myanmar, WenQuanYi Micro Hei";
+
+// All text is laid out at one size, unhinted, and scaled. So it breaks alike at every resolution, and each
+// font is loaded once.
+constexpr float kEm = 64;
+// The fonts' own line heights differ by nearly two to one. These put the capitals of each in the middle.
+constexpr float kLineHeight = 1.2f * kEm;
+constexpr float kBaseline = 0.96f * kEm;
+
+constexpr float kShrinkStep = 0.95f;
+/// In the units of the box: a text must fit a box that was cut to its own measure.
+constexpr float kFitTolerance = 0.05f;
+constexpr int kLongestSide = 4096;
+
+float FromPango(int units) {
+    return static_cast<float>(units) / PANGO_SCALE;
+}
+
+std::string_view LanguageOf(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of("-_"));
+}
+
+/// From baseline to baseline; scripts that stack marks need more.
+float LinePitch(std::string_view language) {
+    if (language == "my") return 1.75f * kEm;
+    return (language == "ar" ? 1.55f : 1.3f) * kEm;
+}
+
+/// Figures and Latin text on their own read from the left in every language.
+bool ReadsFromRight(std::string_view language, const char* text) {
+    if (language != "ar" && language != "he" && language != "iw") return false;
+    for (; *text != '\0'; text = g_utf8_next_char(text)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) return true;
+    }
+    return false;
+}
+
+TextAlign Mirrored(TextAlign align) {
+    if (align == TextAlign::Center) return align;
+    return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+}
+
+Bitmap WhiteWithCoverage(cairo_surface_t& surface) {
+    cairo_surface_flush(&surface);
+    Bitmap bitmap(cairo_image_surface_get_width(&surface), cairo_image_surface_get_height(&surface));
+    const unsigned char* row = cairo_image_surface_get_data(&surface);
+    for (int y = 0; y < bitmap.height; ++y, row += cairo_image_surface_get_stride(&surface)) {
+        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = {255, 255, 255, row[x]};
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+/// Lengths are in layout units, `kEm` to the em, with y running down.
+class Typesetter::Paragraph {
+public:
+    Paragraph() : context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context.get(), options.get());
+        pango_context_set_round_glyph_positions(context.get(), FALSE);
+        pango_font_description_set_family(font.get(), kFamilies);
+        pango_font_description_set_absolute_size(font.get(), kEm * PANGO_SCALE);
+    }
+
+    TextMetrics Set(const TextRequest& request) {
+        Fill(request);
+        const float smallest = request.style.size / kEm * TextRequest::kSmallestTextShare;
+        scale = request.style.size / kEm;
+        if (request.style.wrap && request.box.x > 0) {
+            WrapAndShrink(request.box, smallest);
+        } else {
+            MeasureLines();
+            if (request.box.x > 0 && size.x > 0) scale = std::min(scale, request.box.x / size.x);
+            if (request.box.y > 0) scale = std::min(scale, request.box.y / size.y);
+            scale = std::max(scale, smallest);
+        }
+        return {size * scale, fits(request.box), pango_layout_get_unknown_glyphs_count(layout.get()) > 0};
+    }
+
+    Glyphs Paint(float pixelsPerUnit) const {
+        const float zoom = scale * pixelsPerUnit;
+        const Vec2 extent = (size + overhang() * 2) * zoom;
+        // One clear pixel all round, for the filtering.
+        const auto side = [](float length) {
+            return static_cast<int>(std::clamp<float>(std::ceil(length) + 2, 1, kLongestSide));
+        };
+        const int width = side(extent.x);
+        const int height = side(extent.y);
+        const Vec2 corner = (Vec2{static_cast<float>(width), static_cast<float>(height)} - size * zoom) / 2;
+
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        for (const Line& line : lines) {
+            const Vec2 start = corner + origin(line) * zoom;
+            cairo_identity_matrix(cairo.get());
+            cairo_move_to(cairo.get(), start.x, std::round(start.y));
+            cairo_scale(cairo.get(), zoom, zoom);
+            // As outlines, since this cairo would move each glyph to a whole pixel and spoil the spacing.
+            pango_cairo_layout_line_path(cairo.get(), line.glyphs);
+            cairo_fill(cairo.get());
+        }
+        return {WhiteWithCoverage(*surface), align};
+    }
+
+private:
+    struct Line {
+        PangoLayoutLine* glyphs;
+        float baseline;
+        float width;
+        /// From the line's origin.
+        Rect ink;
+    };
+
+    void Fill(const TextRequest& request) {
+        const Owned<char, g_free> text(g_utf8_make_valid(std::string(request.text).c_str(), -1));
+        const std::string_view language = LanguageOf(request.locale);
+        const bool fromRight = ReadsFromRight(language, text.get());
+        pitch = LinePitch(language);
+        align = fromRight && request.style.wrap ? Mirrored(request.style.align) : request.style.align;
+
+        pango_context_set_language(context.get(),
+                                   pango_language_from_string(std::string(request.locale).c_str()));
+        pango_context_set_base_dir(context.get(), fromRight ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+        pango_font_description_set_weight(font.get(),
+                                          request.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        layout.reset(pango_layout_new(context.get()));
+        pango_layout_set_auto_dir(layout.get(), FALSE);
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), text.get(), -1);
+    }
+
+    /// A word is broken only when shrinking has not helped.
+    void WrapAndShrink(Vec2 box, float smallest) {
+        for (;; scale = std::max(smallest, scale * kShrinkStep)) {
+            const bool last = scale <= smallest;
+            pango_layout_set_wrap(layout.get(), last ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+            pango_layout_set_width(layout.get(),
+                                   pango_units_from_double((box.x + kFitTolerance / 2) / scale));
+            MeasureLines();
+            if (last || fits(box)) return;
+        }
+    }
+
+    void MeasureLines() {
+        lines.clear();
+        size = {0, kLineHeight - pitch};
+        for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
+            auto* glyphs = static_cast<PangoLayoutLine*>(node->data);
+            PangoRectangle ink;
+            PangoRectangle logical;
+            pango_layout_line_get_extents(glyphs, &ink, &logical);
+            const Vec2 inkCorner{FromPango(ink.x), FromPango(ink.y)};
+            lines.push_back({glyphs,
+                             kBaseline + pitch * static_cast<float>(lines.size()),
+                             FromPango(logical.width),
+                             {inkCorner, inkCorner + Vec2{FromPango(ink.width), FromPango(ink.height)}}});
+            size = {std::max(size.x, lines.back().width), size.y + pitch};
+        }
+    }
+
+    bool fits(Vec2 box) const {
+        const auto within = [this](float length, float room) {
+            return room <= 0 || length * scale <= room + kFitTolerance;
+        };
+        return within(size.x, box.x) && within(size.y, box.y);
+    }
+
+    Vec2 origin(const Line& line) const {
+        const float room = align == TextAlign::Left ? 0 : size.x - line.width;
+        return {align == TextAlign::Center ? room / 2 : room, line.baseline};
+    }
+
+    /// How far the ink reaches beyond the block on its worse side.
+    Vec2 overhang() const {
+        Vec2 most;
+        for (const Line& line : lines) {
+            const Vec2 before = -(origin(line) + line.ink.min);
+            const Vec2 after = origin(line) + line.ink.max - size;
+            most = {std::max({most.x, before.x, after.x}), std::max({most.y, before.y, after.y})};
+        }
+        return most;
+    }
+
+    Owned<PangoContext, g_object_unref> context;
+    Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
+    Owned<PangoLayout, g_object_unref> layout;
+    std::vector<Line> lines;
+    Vec2 size;
+    float pitch = 0;
+    /// Box units to a layout unit.
+    float scale = 1;
+    TextAlign align = TextAlign::Center;
+};
+
+Typesetter::Typesetter() = default;
+Typesetter::~Typesetter() = default;
+
+TextMetrics Typesetter::Measure(const TextRequest& request) {
+    return paragraph().Set(request);
+}
+
+Typesetter::Glyphs Typesetter::Paint(const TextRequest& request, float pixelsPerUnit) {
+    paragraph().Set(request);
+    return paragraph().Paint(pixelsPerUnit);
+}
+
+Typesetter::Paragraph& Typesetter::paragraph() {
+    if (!reused) reused = std::make_unique<Paragraph>();
+    return *reused;
+}
+
+}  // namespace skarnwall
+
+/// Read by LeakSanitizer: fontconfig keeps its patterns behind offsets, which look like leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -1,0 +1,108 @@
+#include "desktop/window/presenter.h"
+
+#include <span>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr std::int64_t kPicturesKept = 45;
+constexpr Uint8 kOpaque = SDL_ALPHA_OPAQUE;
+
+SDL_Rect ToSdl(Rect rect) {
+    const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
+            whole(rect.max.y) - whole(rect.min.y)};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(Clamp01(share) * 255)); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), kOpaque);
+}
+
+bool AllOpaque(const auto& colored) {
+    return std::ranges::all_of(colored, [](const auto& each) { return each.a == kOpaque; });
+}
+
+}  // namespace
+
+Presenter::Presenter(SDL_Window& window)
+    : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+}
+
+Vec2 Presenter::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Presenter::Show(const DrawList& list, const TextureSources& sources, Rect area) {
+    ++picture;
+    Clear(list.background, area);
+    for (const Batch& batch : list.batches) {
+        auto found = textures.find(batch.texture);
+        if (found == textures.end())
+            found = textures.emplace(batch.texture, Upload(sources.at(batch.texture))).first;
+        found->second.lastPicture = picture;
+        Draw(list, batch, found->second);
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderPresent(renderer.get());
+
+    std::erase_if(textures, [this](const auto& entry) {
+        return !entry.second.resident && picture - entry.second.lastPicture > kPicturesKept;
+    });
+}
+
+void Presenter::Clear(Color background, Rect area) {
+    const bool bars = area.size() != outputSize();
+    SetDrawColor(renderer.get(), bars ? kBlack : background);
+    SDL_RenderClear(renderer.get());
+    if (!bars) return;
+    const SDL_Rect viewport = ToSdl(area);
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SetDrawColor(renderer.get(), background);
+    SDL_RenderFillRect(renderer.get(), nullptr);
+}
+
+void Presenter::Draw(const DrawList& list, const Batch& batch, const Texture& texture) {
+    const SDL_Rect clip = ToSdl(batch.clip);
+    if (!texture.handle || batch.indexCount == 0 || SDL_RectEmpty(&clip)) return;
+    const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
+
+    SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Blending a backdrop is a good part of a picture's cost without a graphics card.
+    if (blend == SDL_BLENDMODE_BLEND && texture.opaque && AllOpaque(vertices)) blend = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(texture.handle.get(), blend);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+
+    const Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer.get(), texture.handle.get(), &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.r), sizeof(Vertex), &first.uv.x,
+                          sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex],
+                          batch.indexCount, sizeof(int));
+}
+
+Presenter::Texture Presenter::Upload(const TextureSource& source) {
+    Texture texture{.resident = source.resident};
+    try {
+        const Bitmap bitmap = source.load();
+        texture.opaque = AllOpaque(bitmap.pixels);
+        texture.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        if (!texture.handle) throw std::runtime_error(SDL_GetError());
+        SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(sizeof(Pixel)));
+    } catch (const std::exception& error) {
+        log::Error("A picture is left out: {}", error.what());
+    }
+    return texture;
+}
+
+}  // namespace skarnwall

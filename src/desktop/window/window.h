@@ -1,0 +1,38 @@
+// The game's window on the desktop.
+#pragma once
+
+#include "desktop/desktop_game.h"
+#include "desktop/window/presenter.h"
+
+namespace skarnwall {
+
+class Window {
+public:
+    /// A size of 0 asks for one that suits the desktop. Throws with one line when there is no display.
+    Window(Vec2 wishedSize, bool fullscreen);
+
+    /// The size that the game is made for. The window may take any other later.
+    Vec2 viewSize() const { return view; }
+    /// In hertz; 0 when unknown.
+    int refreshRate() const;
+    /// The game's screen point at a place in the window.
+    Vec2 viewPoint(int x, int y) const;
+    Presenter& presenter() { return output; }
+
+    void Show(DesktopGame& game);
+    void ToggleFullscreen();
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video;
+    Vec2 view;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Presenter output;
+    DrawList list;
+};
+
+}  // namespace skarnwall
