@@ -19,12 +19,12 @@ void CopyFilesInto(const fs::path& from, const fs::path& into) {
 }  // namespace
 
 GameTest::GameTest() {
-    options.dataFolder = PrepareDataFolder(scratch.path() / "data");
+    options.dataFolder = PrepareDataFolder(scratch.path / "data");
     options.language = "en";
 }
 
 void GameTest::UseSettings(std::string_view json) {
-    options.settingsFile = scratch.path() / "settings.json";
+    options.settingsFile = scratch.path / "settings.json";
     std::ofstream(options.settingsFile) << json;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "drive/driver.h"
-#include "drive/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace skarnwall {
 
@@ -36,7 +36,7 @@ protected:
 
     std::filesystem::path dataFolder() const { return options.dataFolder; }
     /// For a test's own files, outside the data folder.
-    const std::filesystem::path& scratchFolder() const { return scratch.path(); }
+    const std::filesystem::path& scratchFolder() const { return scratch.path; }
 
     /// These throw while no game runs.
     DesktopGame& desktop() { return session().game; }
@@ -53,7 +53,7 @@ private:
 
     Session& session();
 
-    TemporaryFolder scratch;
+    TempFolder scratch;
     std::unique_ptr<Session> running;
 };
 

@@ -6,7 +6,7 @@
 
 #include "desktop/command_line.h"
 #include "drive/driver.h"
-#include "drive/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace skarnwall {
 namespace {
@@ -38,8 +38,8 @@ void Drive(int argc, char** argv) {
         file.open(scriptPath);
         if (!file || std::filesystem::is_directory(scriptPath)) throw DriveError("cannot read " + scriptPath);
     }
-    const TemporaryFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.path();
+    const TempFolder scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.path;
 
     int handlerErrors = 0;
     DesktopGame game(options);

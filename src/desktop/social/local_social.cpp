@@ -1,6 +1,7 @@
 #include "desktop/social/local_social.h"
 
-#include "platform/log.h"
+#include "desktop/social/leaderboard_panel.h"
+#include "platform/engine.h"
 
 namespace skarnwall {
 
@@ -14,7 +15,7 @@ void LocalSocial::ReportScore(std::int64_t score, const std::string& leaderboard
 }
 
 void LocalSocial::ShowLeaderboard() {
-    for (const std::int64_t score : book.best()) log::Info("Leaderboard: {}", score);
+    if (!panel) panel = &OpenLeaderboardPanel(engine().world.persistentScene(), book.best());
 }
 
 }  // namespace skarnwall

@@ -3,6 +3,7 @@
 
 #include "desktop/engine_access.h"
 #include "desktop/social/score_book.h"
+#include "platform/scene/game_object.h"
 #include "platform/services/social.h"
 
 namespace skarnwall {
@@ -22,6 +23,7 @@ public:
 private:
     ScoreBook book;
     EngineAccess engine;
+    Handle<GameObject> panel;
 };
 
 }  // namespace skarnwall

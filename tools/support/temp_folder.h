@@ -1,4 +1,4 @@
-// A fresh, empty folder that is removed with everything in it when the test is over.
+// A fresh, empty folder that is removed with everything in it when its owner is done.
 #pragma once
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ public:
 
 private:
     static std::filesystem::path Make() {
-        std::string name = std::filesystem::temp_directory_path() / "skarnwall-test-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "skarnwall-XXXXXX";
         if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
         return name;
     }

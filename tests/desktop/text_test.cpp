@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "desktop/text/text_cache.h"
+
+namespace skarnwall {
+namespace {
+
+class TextTest : public testing::Test {
+protected:
+    std::vector<Pixel> PixelsOf(std::string_view words, std::string_view locale) {
+        return sources.at(text.Render({words, {}, {}, locale}, 1).region.texture).load().pixels;
+    }
+
+    TextureSources sources;
+    TextCache text{sources};
+};
+
+TEST_F(TextTest, EveryScriptHasItsGlyphs) {
+    for (const char* sample : {"Tiếng Việt", "Русский", "العربية", "עברית", "မြန်မာ", "中文", "한국어"}) {
+        EXPECT_FALSE(text.Measure({sample, {}, {}, "en"}).missingGlyphs) << sample;
+    }
+    EXPECT_TRUE(text.Measure({"\U0010fffd", {}, {}, "en"}).missingGlyphs);
+    EXPECT_GT(text.Measure({"not UTF-8: \xff", {}, {}, "en"}).size.x, 0);
+}
+
+TEST_F(TextTest, FiguresKeepTheirOrderWhereSentencesRunFromTheRight) {
+    for (const char* figures : {"3/5", "+12", "$0.5", "-0.05s", "00:59", "3 / 5"}) {
+        EXPECT_TRUE(PixelsOf(figures, "he") == PixelsOf(figures, "en")) << figures;
+    }
+    EXPECT_FALSE(PixelsOf("שלום!", "he") == PixelsOf("שלום!", "en"));
+    const TextStyle paragraph{.align = TextAlign::Left, .wrap = true};
+    EXPECT_EQ(text.Render({"שלום!", paragraph, {300, 0}, "he"}, 1).align, TextAlign::Right);
+}
+
+TEST_F(TextTest, WrapsThenShrinksThenSaysThatItDoesNotFit) {
+    const auto measure = [this](Vec2 box, bool wrap) {
+        return text.Measure({"Hold the line until the last wave", {.wrap = wrap}, box, "en"});
+    };
+    const Vec2 free = measure({}, false).size;
+
+    const TextMetrics shrunk = measure({free.x * 0.7f, 0}, false);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_NEAR(shrunk.size.y, free.y * 0.7f, 0.1f);
+    EXPECT_FALSE(measure({free.x * 0.5f, 0}, false).fits);
+
+    EXPECT_GT(measure({free.x * 0.7f, 0}, true).size.y, free.y * 2);
+    const TextMetrics squeezed = measure({free.x * 0.5f, free.y * 1.6f}, true);
+    EXPECT_TRUE(squeezed.fits);
+    EXPECT_LE(squeezed.size.y, free.y * 1.6f);
+}
+
+TEST_F(TextTest, KeepsWhatIsDrawnAndDropsTheRest) {
+    const auto draw = [this](std::string_view words) {
+        return text.Render({words, {}, {}, "en"}, 1).region.texture;
+    };
+    const TextureId once = draw("once");
+    const TextureId always = draw("always");
+    for (int picture = 0; picture < 300; ++picture) {
+        ASSERT_EQ(draw("always"), always);
+        text.EndPicture();
+    }
+    EXPECT_THROW(sources.at(once), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace skarnwall

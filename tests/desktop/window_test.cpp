@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "desktop/window/main_loop.h"
+#include "desktop/window/viewport.h"
+#include "scenes/theme/widget.h"
+#include "support/game_test.h"
+
+namespace skarnwall {
+namespace {
+
+using namespace std::chrono_literals;
+
+int FramesOfPicture(Pacer& pacer, Pacer::Time::duration late, float speed) {
+    pacer.BeginPicture(pacer.nextPicture() + late);
+    int frames = 0;
+    while (pacer.TakeFrame(Clock::kStepsPerSecond * speed)) ++frames;
+    return frames;
+}
+
+TEST(Pacer, GivesEveryPictureTheSameStepsDespiteJitter) {
+    for (const auto& [speed, steps] : {std::pair{1.0f, 2}, {1.5f, 3}, {2.0f, 4}}) {
+        Pacer pacer(59, {});
+        for (int picture = 0; picture < 60 * 60; ++picture) {
+            ASSERT_EQ(FramesOfPicture(pacer, picture % 7 * 2ms, speed), steps) << picture;
+        }
+        EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(pacer.nextPicture().time_since_epoch()), 60s);
+    }
+}
+
+TEST(Pacer, MakesUpForAMissedPictureButNotForAStall) {
+    Pacer pacer(60, {});
+    EXPECT_EQ(FramesOfPicture(pacer, 20ms, 1), 4);
+    EXPECT_EQ(FramesOfPicture(pacer, 1h, 1), 12);
+    EXPECT_GT(pacer.nextPicture(), Pacer::Time(1h));
+    EXPECT_EQ(FramesOfPicture(pacer, 0ms, 1), 2);
+}
+
+TEST(Viewport, KeepsTheShapeBetweenBars) {
+    EXPECT_EQ(FitView({1280, 720}, {2560, 1080}), (Rect{{320, 0}, {2240, 1080}}));
+    EXPECT_EQ(WindowToView({320, 1080}, {1280, 720}, {2560, 1080}), (Vec2{0, 0}));
+    EXPECT_EQ(WindowToView({640, 220}, {1280, 720}, {640, 800}), (Vec2{1280, 720}));
+    EXPECT_EQ(SupportedView({3440, 1440}), (Vec2{3440, 1440}));
+    EXPECT_EQ(SupportedView({1080, 1920}), (Vec2{1080, 810}));
+}
+
+using MainLoopTest = GameTest;
+
+TEST_F(MainLoopTest, OnePointerAtATimeAndOneNotificationForEachChange) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Window window(options.size, false);
+    Start();
+    std::vector<std::string> heard;
+    engine().onApplicationPause.Connect([&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+    engine().onApplicationQuit.Connect([&] { heard.push_back("quit"); });
+    Widget::Screen(engine().world.persistentScene(), "", 100).Pad("pad").Size(200, 200).OnClick([&] {
+        heard.push_back("click");
+    });
+
+    MainLoop loop(window, desktop());
+    const auto button = [&](Uint32 device, Uint8 state, int x) {
+        const Uint32 type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        loop.Handle(
+            {.button = {.type = type, .which = device, .button = 1, .state = state, .x = x, .y = 360}});
+    };
+    button(SDL_TOUCH_MOUSEID, SDL_PRESSED, 640);
+    button(0, SDL_PRESSED, 10);
+    button(0, SDL_RELEASED, 10);
+    button(SDL_TOUCH_MOUSEID, SDL_RELEASED, 640);
+    for (const Uint8 change : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN,
+                               SDL_WINDOWEVENT_RESTORED}) {
+        loop.Handle({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    }
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+    loop.Run();
+
+    EXPECT_THAT(heard, testing::ElementsAre("click", "pause", "resume", "quit"));
+    Stop();
+}
+
+}  // namespace
+}  // namespace skarnwall
