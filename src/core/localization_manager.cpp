@@ -1,0 +1,15 @@
+#include "core/localization_manager.h"
+
+#include "platform/engine.h"
+
+namespace skarnwall {
+
+std::string LocalizationManager::GetText(std::string_view key) const {
+    return std::string(engine().localization.text(kTable, key));
+}
+
+void LocalizationManager::ChangeLanguage(std::string_view lang) {
+    if (engine().localization.Select(lang)) onLanguageChanged.Emit();
+}
+
+}  // namespace skarnwall

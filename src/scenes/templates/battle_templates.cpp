@@ -1,0 +1,7 @@
+#include "scenes/templates/templates.h"
+
+namespace skarnwall {
+
+void DefineBattleTemplates(PoolTemplates& /*templates*/) {}
+
+}  // namespace skarnwall
