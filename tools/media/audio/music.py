@@ -14,7 +14,7 @@ TEMPO = 126  # a sixteenth is then a whole number of samples
 STEP = RATE * 15 // TEMPO
 BAR = 16
 SECTION_BARS = 8
-PEAK = 0.42
+PEAK = 0.36
 
 NOTES = {"C": 0, "C#": 1, "D": 2, "Eb": 3, "E": 4, "F": 5, "G": 7, "A": 9, "Bb": 10, "B": 11}
 

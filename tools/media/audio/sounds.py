@@ -5,8 +5,9 @@ from scipy import signal
 
 from .synth import band, clock, gate, noise, normalised, room, thump, wav
 
-LAUNCH_PEAK = 0.24
-EXPLOSION_PEAK = 0.3
+# Ten clips in step at volume 0.75 over the music, at the mixer's gain of 0.5, stay just under full scale.
+LAUNCH_PEAK = 0.2
+EXPLOSION_PEAK = 0.214
 
 # Length, pitch of the thud, and the roar's first and last centre frequency.
 LAUNCHES = ((0.7, 190, 3200, 900), (0.85, 150, 700, 2600), (1.0, 120, 2300, 480), (1.15, 98, 480, 1700))
@@ -50,11 +51,10 @@ def explosion(seed, seconds, pitch, brightness):
     rubble = _crackle(seconds, seed + 2, 0.002) * np.minimum(1, t / 0.25)
     dry = (0.5 * thump(t, pitch * 1.8, pitch * 0.45, 0.05, 0.11 * seconds) + 1.7 * blast * np.exp(-5 * t / seconds)
            + (0.6 * rumble + 0.25 * rubble) * np.exp(-3.2 * t / seconds))
-    return _finished(t, dry, seed, 2.8, EXPLOSION_PEAK)
+    return _finished(t, dry, seed, 3.3, EXPLOSION_PEAK)
 
 
 def files():
     for index, (launch_shape, explosion_shape) in enumerate(zip(LAUNCHES, EXPLOSIONS), 1):
         yield f"sound/gun_{index}.wav", wav(launch(10 * index, *launch_shape))
-        # Every other blast is inverted, so that booms starting together do not pile up.
-        yield f"sound/explosion_{index}.wav", wav((-1) ** index * explosion(100 * index, *explosion_shape))
+        yield f"sound/explosion_{index}.wav", wav(explosion(100 * index, *explosion_shape))

@@ -2,9 +2,9 @@
 
 import math
 
-from .landscape import PALM, roughen
+from .landscape import roughen
 from .palette import INK, LAMP, PAPER, WHITE, WOOD, dark, light, mix
-from .svg import at, circle, clipped, ellipse, group, line, linear, path, polar, poly, rect, symbol, through
+from .svg import at, circle, clipped, ellipse, group, line, linear, mirrored, path, polar, poly, rect, symbol, through
 
 WIDTH, HEIGHT = 2016, 1134
 
@@ -116,7 +116,9 @@ def conifer(colour, tip=None):
 
 
 def palm():
-    return _landmark(14, at(0, -6, PALM, scale=0.5, fill=linear((0.3, "#3fa860"), (0.45, WOOD), span=(0, -110, 0, 14))))
+    frond = path("M0 0Q12-12 24 3Q11-1 0 3Z", linear("#7ccb62", "#2f9458"))
+    return _landmark(14, path("M-3 1Q-3-20 3-36H7Q2-20 3 1Z", WOOD),
+                     [at(5, -36, mirrored(frond), turn=turn) for turn in (-42, 42, 0)])
 
 
 def boulder(colour):

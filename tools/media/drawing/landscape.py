@@ -189,4 +189,4 @@ def skyline(rng, base, tallest, colour, window_light, left=0, right=WIDTH):
         panes += [f"M{px} {py}h3v4h-3Z" for px in range(x + 5, x + width - 6, 8)
                   for py in range(int(base - height) + 8, base, 12) if rng.random() < 0.2]
         x += width + rng.randint(-4, 5)
-    return [path("".join(blocks), colour), path("".join(panes), LAMP, opacity=window_light)]
+    return [rect(left, base - tallest * 0.12, x - left, 200, colour), path("".join(blocks), colour), path("".join(panes), LAMP, opacity=window_light)]

@@ -72,7 +72,7 @@ def saltreach(rng):
     for massif in ((260, 130, 280, 70), (1130, 100, 220, 50), (1880, 200, 190, 80)):
         chart.scatter(massif, 30, [mountain(rng, "#cf7d4e") for _ in range(3)], 44, (0.7, 1.2))
     for palms in ((720, 385, 190, 110), (900, 860, 260, 70), (150, 720, 160, 60), (1660, 790, 200, 60)):
-        chart.scatter(palms, 70, [palm()], 14)
+        chart.scatter(palms, 46, [palm()], 16)
     chart.scatter(EVERYWHERE, 170, [knoll("#e3b972")], 42, (0.8, 1.5))
     chart.scatter(EVERYWHERE, 70, [boulder("#c98d5e"), mark(TUFT, "#8a9448")], 14)
     chart.scatter(EVERYWHERE, 260, [mark("M-18 0q9-6 18 0t18 0", "#c9995a")], 16)
@@ -119,7 +119,7 @@ def _crater(rng):
 
 
 def cinder_pass(rng):
-    chart = Chart(rng, "#54434f")
+    chart = Chart(rng, "#5e4a56")
     chart.mottle("#68505a", "#3e3344", "#6e4a48")
     for region in ((260, 130, 480, 210), (1560, 150, 560, 230), (1000, 1120, 420, 170)):
         chart.plateau(*region, "#66525c", "#3e2c3e")
@@ -141,7 +141,9 @@ def cinder_pass(rng):
     for wood in ((330, 410, 220, 70), (860, 830, 170, 70), (1100, 350, 170, 80), (1860, 780, 150, 60)):
         chart.scatter(wood, 70, [snag], 13)
     vent = [glow(0, 0, 34, FLAME, 0.45, 0.6), line("M-24 4L-10-3L0 3L12-5L24-2M0 3L4 11M-10-3L-12-10", FLAME, 2.2)]
-    chart.scatter(EVERYWHERE, 260, [symbol(path("M-14 0L-4-7L13-4L10 5L-6 6Z", "#a83a26"))], 20, (0.7, 1.6), afloat=True)
+    crusts = [symbol(path(data, "#6e2a2c", stroke="#d8482a", stroke_width=4))
+              for data in ("M-20 0L-6-10L18-6L15 7L-9 9Z", "M-15-6L12-9L19 3L-4 9Z")]
+    chart.scatter(EVERYWHERE, 1500, crusts, 17, (0.5, 1.7), afloat=True)
     chart.scatter(EVERYWHERE, 50, [knoll("#5c4954")], 44)
     chart.scatter(EVERYWHERE, 190, [boulder("#7a6670"), boulder("#463a50"), symbol(vent), snag], 20)
     chart.scatter(EVERYWHERE, 240, [mark("M-12 2L-3-2L4 2L13-1", "#3a2e40")], 14)

@@ -6,7 +6,7 @@ from drawing.combat import blast, dome, flight
 from drawing.landscape import (HEIGHT, PINE, WIDTH, grove, land, mountains, roughen, sky, skyline, stars, streaks, swell)
 from drawing.palette import FLAME, INK, LEVELS, NAVY, TEAL, WHITE, dark, light
 from drawing.sprite import Sprite
-from drawing.svg import at, blurred, clipped, ellipse, glow, group, hoop, line, linear, path, polar, poly, rect, symbol
+from drawing.svg import at, blurred, clipped, ellipse, glow, group, hoop, line, linear, path, polar, poly, rect, symbol, through
 from sprites import units
 from sprites.buildings import building
 from sprites.effects import exhaust
@@ -20,7 +20,7 @@ WATERLINE = 812
 
 
 def _attacker(level, scale):
-    return at(0, 0, at(0, MISSILE_LENGTHS[level] / 2 - 8, glow(0, 20, 70, FLAME, 0.6), exhaust()), missile(level), scale=scale)
+    return at(0, 0, at(0, MISSILE_LENGTHS[level] / 2 - 8, glow(0, 24, 70, FLAME, 0.5), exhaust()), missile(level), scale=scale)
 
 
 def _defender(level, scale):
@@ -39,10 +39,13 @@ def _capital(rng):
 
 
 def _headland(rng, side):
-    ridge = roughen(rng, [(0, 742), (330, 748), (400, 790), (440, 900), (560, 1080)], 0.03)
-    rock = [[at(x, 752, PINE, scale=size, fill="#161a40") for x, size in ((14, 2.1), (66, 1.4))],
-            poly([(0, HEIGHT)] + ridge, linear("#232554", "#0e1230")), line("M0 743L330 748", "#7a5a96", 3, opacity=0.6)]
-    battery = at(232, 750, units.battery(2 if side else 4), scale=1.4, flip=True)
+    ridge = [(0, 768)] + roughen(rng, [(420, 768), (452, 810), (446, 880), (520, 960), (600, 1080)], 0.14, 2)
+    facets = [poly([(x, 774), (x + rng.uniform(30, 60), 774), (x + rng.uniform(20, 60), rng.uniform(850, 960))], "#40397a")
+              for x in range(10, 440, 62)]
+    rock = [[at(x, 768, PINE, scale=size, fill="#1b1d48") for x, size in ((14, 2.5), (84, 1.8), (140, 1.2), (186, 0.7))],
+            poly([(0, HEIGHT)] + ridge, linear("#232554", "#0e1230")),
+            clipped(poly([(0, HEIGHT)] + ridge), group(facets, opacity=0.3), line(through(ridge), "#6a5496", 9))]
+    battery = at(330, 770, units.battery(2 if side else 4, outline=2.4), scale=1.2, flip=True)
     return at(WIDTH * side, 0, rock, battery, flip=bool(side))
 
 
@@ -65,34 +68,34 @@ def _title():
             flight((0, 90), (230, 120), (370, 270), _attacker(3, 0.95), 7),
             flight((0, 330), (270, 310), (470, 460), "", 5), flight((1860, 170), (1560, 260), (1400, 450), "", 5),
             flight((640, 780), (600, 580), (500, 480), "", 4), flight((1250, 780), (1290, 570), (1380, 470), "", 4),
-            flight((205, 600), (170, 500), (270, 400), _defender(4, 1.0), 5),
-            flight((1690, 620), (1730, 540), (1640, 450), _defender(2, 1.0), 5),
+            flight((322, 640), (250, 500), (330, 410), _defender(4, 1.0), 5),
+            flight((1620, 650), (1690, 570), (1680, 490), _defender(2, 1.0), 5),
             blast(rng, 490, 472, 72), blast(rng, 1392, 456, 92), _headland(rng, 0), _headland(rng, 1),
             rect(0, 830, WIDTH, 250, linear((0, NAVY, 0), (1, "#0b1024", 0.9)))]
 
 
 def _page(place, shift, colour, *action):
     """A slice of a battleground, dimmed, behind the action."""
-    return [at(-shift, -64, places.scene(place), scale=0.61), rect(*PAGE, NAVY, opacity=0.3), action,
+    return [at(-shift, -64, places.scene(place), scale=0.61), rect(*PAGE, NAVY, opacity=0.18), action,
             rect(0, PAGE_GROUND, 720, 62, linear("#2e2d45", "#171829")), rect(0, PAGE_GROUND, 720, 5, colour),
             ellipse(215, PAGE_GROUND + 14, 170, 7, INK, opacity=0.4)]
 
 
 def _town(*kinds):
-    return [at(470 + i * 50, PAGE_GROUND, building(kind, (i + kind) % 3), scale=0.36) for i, kind in enumerate(kinds)]
+    return [at(420 + i * 48, PAGE_GROUND, building(kind, (i + kind) % 3), scale=0.36) for i, kind in enumerate(kinds)]
 
 
 def _battery_page(level, place, shift):
     rng = random.Random(level)
-    colour, radius = LEVELS[level], 330 + 22 * level
+    colour, radius = LEVELS[level], 385 + 12 * level
     muzzle = {1: (262, 232), 2: (250, 240), 3: (262, 220), 4: (196, 196), 5: (322, 204)}[level]
     pips = [rect(261 + i * 41, PAGE_GROUND + 27, 34, 12, colour if i < level else dark(colour, 0.75), 6) for i in range(5)]
     return [_page(place, shift, colour, _town(level, level + 2, level + 1, level + 3, level),
-                  dome(215, PAGE_GROUND, radius, colour),
+                  dome(260, PAGE_GROUND, radius, colour),
                   flight((760, 20), (660, 36), (566, 96), _attacker(level, 1.15), 6),
                   flight((760, 200), (680, 215), (600, 275), "", 4), blast(rng, 590, 282, 48),
                   flight(muzzle, (muzzle[0] + 50, 150), (410, 140), _defender(level, 1.25), 6),
-                  at(215, PAGE_GROUND + 2, units.battery(level), scale=2.4)), pips]
+                  at(215, PAGE_GROUND + 2, units.battery(level, outline=1.7, seam=0.8), scale=2.4)), pips]
 
 
 def _radar_page():
@@ -111,7 +114,7 @@ def _radar_page():
 def sprites():
     yield Sprite("pictures/title", (0, 0, WIDTH, HEIGHT), _title())
     yield Sprite("pictures/page_radar", PAGE, _radar_page())
-    settings = ((places.farmland, 380), (places.moonlit_coast, 40), (places.harbour_city, 260), (places.desert, 60),
+    settings = ((places.farmland, 380), (places.moonlit_coast, 360), (places.harbour_city, 60), (places.desert, 60),
                 (places.arctic, 300))
     for level, (place, shift) in enumerate(settings, 1):
         yield Sprite(f"pictures/page_battery_{level}", PAGE, _battery_page(level, place, shift))

@@ -11,6 +11,11 @@ from drawing.svg import (at, blurred, circle, clipped, ellipse, glow, group, lin
                          through)
 
 
+def _veil(colour, strength):
+    """Takes the glare off a bright scene."""
+    return rect(0, 0, WIDTH, HEIGHT, colour, opacity=strength)
+
+
 def farmland(rng):
     far, middle, near = swell(rng, 720, 44), swell(rng, 780, 44, 900), swell(rng, 846, 26, 1000)
     return [sky("#17356e", "#24569a", "#3d7fb8", "#7db0c4", "#f0d5a2", horizon=720), sun(1330, 545, 40, "#fff3cc", "#ffd592"),
@@ -21,7 +26,8 @@ def farmland(rng):
             grove(rng, far, [OAK, POPLAR], 90, 0.22, "#47868a"), land(far, "#579788", "#4f8a88", rim="#c9e0a0"),
             [at(x, middle(x), windmill("#2c625f"), scale=size) for x, size in ((1120, 0.85), (1290, 0.6))],
             grove(rng, middle, [OAK, OAK, POPLAR], 50, 0.4, "#2f6b60"), land(middle, "#41865f", "#2e6559", rim="#b9dc84"),
-            grove(rng, near, [OAK, POPLAR], 22, 0.66, "#1e4b49", 4), land(near, "#27594a", "#1a3f40", 70, "#6fae6a")]
+            grove(rng, near, [OAK, POPLAR], 22, 0.66, "#1e4b49", 4), land(near, "#27594a", "#1a3f40", 70, "#6fae6a"),
+            _veil("#12306a", 0.2)]
 
 
 def highland_lake(rng):
@@ -65,7 +71,8 @@ def desert(rng):
             [_mesa(rng, x, 820, half, height, "#b9553f", "#5c2c4f", "#96494a") for x, half, height in
              ((300, 110, 290), (470, 17, 230), (1640, 130, 320), (1440, 24, 240), (1240, 40, 160))],
             grove(rng, middle, [CACTUS], 14, 0.36, "#6b3446"), land(middle, "#8a4244", "#613043", 100, "#f5a463"),
-            grove(rng, near, [CACTUS], 9, 0.72, "#3c2139"), land(near, "#4f283e", "#351e36", 60, "#b9604a")]
+            grove(rng, near, [CACTUS], 9, 0.72, "#3c2139"), land(near, "#4f283e", "#351e36", 60, "#b9604a"),
+            _veil("#45184a", 0.18)]
 
 
 def _crag(rng, points, top_colour, foot_colour):
@@ -154,7 +161,7 @@ def harbour_city(rng):
             skyline(rng, 770, 290, vertical(480, 780, "#4f3a84", "#8c5294"), 0.22),
             skyline(rng, 785, 220, vertical(560, 790, "#332b6a", "#523a7c"), 0.4, 0, 760),
             skyline(rng, 785, 240, vertical(560, 790, "#332b6a", "#523a7c"), 0.4, 1540),
-            water(rng, 785, "#583c80", "#171740", "#f5b0c0", 1150), _bridge(760, 1580, 745, "#292459"),
+            water(rng, 785, "#583c80", "#171740", "#f5b0c0", 1150), _bridge(740, 1580, 745, "#292459"),
             mist(790, GROUND, "#14153a", 0.6), land(swell(rng, 874, 5), "#181940", "#121332", 30)]
 
 

@@ -3,22 +3,23 @@
 import math
 import random
 
-from drawing.landscape import PINE, roughen
+from drawing.landscape import roughen
 from drawing.palette import BLACK, WHITE
 from drawing.sprite import Sprite, centred, standing
 from drawing.svg import at, blurred, ellipse, group, line, linear, poly, rect, through
 
-HILL_CRESTS = (((-300, 50), (-120, 128), (10, 96), (130, 112), (310, 38)),
-               ((-320, 36), (-190, 84), (-40, 70), (140, 150), (300, 60)),
-               ((-310, 44), (-160, 70), (-10, 104), (170, 62), (330, 40)))
+# Low banks: anything taller would show the background through itself.
+HILL_CRESTS = (((-300, 20), (-120, 52), (10, 36), (130, 44), (310, 15)),
+               ((-320, 14), (-190, 34), (-40, 26), (140, 56), (300, 22)),
+               ((-310, 18), (-160, 30), (-10, 44), (170, 24), (330, 17)))
 
 
 def _hill(index):
     rng = random.Random(index)
-    ridge = roughen(rng, [(-478, 0), *((x, -height) for x, height in HILL_CRESTS[index]), (478, 0)], 0.07)
-    trees = [at(x + rng.uniform(-5, 5), y + 4, PINE, scale=rng.uniform(0.12, 0.24)) for x, y in ridge[5:-5]
-             if index != 1 and math.sin(x / 60 + index) > 0]
-    return group(poly(ridge), trees, fill="#0c1230", opacity=0.26)
+    ridge = roughen(rng, [(-478, 0), *((x, -height) for x, height in HILL_CRESTS[index]), (478, 0)], 0.05)
+    scrub = [ellipse(x + rng.uniform(-6, 6), y + 1, rng.uniform(5, 10), rng.uniform(3, 7)) for x, y in ridge[5:-5]
+             if math.sin(x / 45 + 2 * index) > 0.5]
+    return group(poly(ridge), scrub, fill=linear("#141936", "#2b3152", span=(0, -50, 0, 0)), opacity=0.6)
 
 
 def _cloud(index):
@@ -26,7 +27,7 @@ def _cloud(index):
     puffs = [ellipse(x, 12 - height * 0.7, rng.uniform(26, 40), height)
              for x, height in ((x, rng.uniform(12, 27) * (1 - abs(x) / 150)) for x in range(-90, 91, 26))]
     wisps = [ellipse(rng.uniform(-26, 26), y, rng.uniform(90, 122), 6) for y in (10, 17, 24)]
-    return blurred(3.2, puffs, wisps, opacity=0.34,
+    return blurred(3.2, puffs, wisps, opacity=0.24,
                    fill=linear((0, WHITE), (1, "#c4cdec", 0.45), span=(0, -30, 0, 32)))
 
 

@@ -74,7 +74,7 @@ def _hand():
 
 
 def _rounds(drawing):
-    return [at(x, y, drawing, turn=24, scale=1.65) for x, y in ((-23, -4), (23, 4))]
+    return [at(x, y, drawing, turn=24, scale=1.6) for x, y in ((-17, -8), (29, 2))]
 
 
 def _attack(level):
@@ -100,7 +100,7 @@ def sprites():
         "tray_ammo": [[at(x, -12, interceptor(level), scale=1.6) for x, level in ((-34, 1), (34, 3), (0, 2))],
                       inked(rect(-58, 18, 116, 44, lit(IRON), 5), rect(-62, 14, 124, 11, lit(STEEL), 3),
                             plain(bar(x, 54, x + 10, 34, 8, GOLD) for x in (-35, -15, 5, 25)), outline=4)],
-        "tray_attack": [at(14, 14, units.reticle(), scale=0.76), at(-17, -17, missile(3), turn=135, scale=0.9)],
+        "tray_attack": [at(14, 14, units.reticle(), scale=0.76), at(-13, -13, missile(3), turn=135, scale=0.82)],
         "tray_upgrade": _upgrade(), "ammo_anti_tank": _rounds(cartridge()),
         "anti_tank": at(-10, 38, units.gun(), scale=1.15), "radar": at(0, 68, units.radar()),
         "tank": at(0, 36, units.tank(), scale=0.98), "rocket_artillery": at(0, 52, units.artillery(), scale=0.92),

@@ -37,6 +37,7 @@ def _lettering():
         return clipped(outline, rect(0, 0, 120, 110, WHITE), at(0, 3.5, outline, fill=metal))
 
     return at(-(x - TRACKING) / 2, 0,
+              rect(20, 20, x - 130, 90, INK),
               group([at(left, depth, outline) for left, outline, _ in placed for depth in (0, 10)],
                     fill=INK, stroke=INK, stroke_width=20),
               [at(left, depth, outline, fill=dark(colour, 0.55) if colour == TEAL else light(SLATE, 0.15))

@@ -2,7 +2,7 @@
 
 from drawing.palette import (GLASS, HULL, INK, IRON, LAMP, LEVELS, PAPER, RED, RUBBER, STEEL, TEAL, WHITE, dark, light)
 from drawing.sprite import Sprite, centred, standing
-from drawing.svg import at, bar, circle, ellipse, hoop, inked, line, linear, lit, path, plain, rect, turned
+from drawing.svg import at, bar, circle, ellipse, hoop, inked, line, linear, lit, path, plain, polar, rect, turned
 
 from .projectiles import interceptor_parts
 
@@ -12,13 +12,15 @@ GUN_HINGE = (0, -36)
 TANK_HINGE = (-5, -41)
 RACK_HINGE = (58, -38)
 
-ENEMY_HULL = "#ee6a4f"
+ENEMY_HULL = "#fb7455"
 
 
 def _wheel(x, radius, hub=HULL):
     y = -radius - 2
     return [circle(x, y, radius, RUBBER), plain(hoop(x, y, radius - 1.8, IRON, 1.2)),
-            circle(x, y, radius * 0.52, lit(hub)), plain(circle(x, y, radius * 0.17, INK))]
+            circle(x, y, radius * 0.52, lit(hub)), plain(circle(x, y, radius * 0.14, INK)),
+            plain(circle(*polar(x, y, radius * 0.34, turn), 0.6, INK) for turn in range(0, 360, 60)),
+            hoop(x, y, radius - 0.6, INK, 1.6, stroke_dasharray="1.4 2.6", stroke_linecap="butt")]
 
 
 def _tracks(left, right, height, wheels):
@@ -26,6 +28,8 @@ def _tracks(left, right, height, wheels):
     step = (right - left - height) / (wheels - 1)
     hubs = [left + radius + i * step for i in range(wheels)]
     return [rect(left, -height - 2, right - left, height, RUBBER, radius),
+            rect(left + 1.5, -height - 0.5, right - left - 3, height - 3, "none", radius - 1.5, stroke=STEEL,
+                 stroke_dasharray="2 2.5", stroke_linecap="butt"),
             [[circle(x, -radius - 2, radius - 3.2, lit(STEEL)), plain(circle(x, -radius - 2, 2, INK))] for x in hubs]]
 
 
@@ -35,6 +39,15 @@ def _window(data):
 
 def _vents(x, y, count, height=7):
     return line("".join(f"M{x + i * 4} {y}v{height}" for i in range(count)), INK, 1.4, opacity=0.55)
+
+
+def _rivets(left, right, y):
+    return plain((circle(x, y, 0.7, INK) for x in range(left, right, 6)), opacity=0.5)
+
+
+def _chevrons(x, y, count):
+    """A battery wears its level as a rank."""
+    return line("".join(f"M{x + i * 4.5} {y - 2.2}l2.2 2.2l-2.2 2.2" for i in range(count)), INK, 1.4, opacity=0.7)
 
 
 def _barrel(x, length, width, colour, y=0, radius=1.5):
@@ -53,6 +66,7 @@ def _scout_car(colour):
     return [path("M-38-38L-32-64H-20L-14-38Z", lit(STEEL)), at(-28, -66, pod, turn=-42), circle(-26, -60, 5, lit(HULL)),
             path("M-54-16V-40H2L6-58H27L38-41L55-37L58-16Z", lit(HULL)), _window("M11-53H24L32-41H9Z"),
             rect(-54, -34, 56, 8, colour), line("M6-38V-20H22", INK, 1.2), rect(52, -35, 6, 6, LAMP, 1),
+            _chevrons(-10, -30, 1), _rivets(-50, 2, -37), _vents(38, -36, 3, 4), rect(9, -37, 6, 2, IRON, 1),
             rect(-57, -20, 118, 6, IRON, 2), _wheel(-32, 13, colour), _wheel(36, 13, colour)]
 
 
@@ -63,6 +77,7 @@ def _box_truck(colour):
             rect(-64, -38, 94, 14, lit(HULL), 2), _vents(-24, -35, 6), circle(-42, -39, 5, lit(STEEL)),
             path("M28-18V-60H52L64-42L66-18Z", lit(HULL)), _window("M35-54H49L57-42H35Z"),
             rect(28, -36, 37, 7, colour), rect(-66, -25, 134, 8, IRON, 2), rect(62, -33, 5, 5, LAMP, 1),
+            _chevrons(34, -32.5, 2), _rivets(-60, 28, -27), rect(0, -22, 24, 11, lit(STEEL), 4),
             [_wheel(x, 12, colour) for x in (-46, -19, 44)]]
 
 
@@ -71,7 +86,8 @@ def _tracked_rails(colour):
     return [bar(-30, -50, 8, -84, 12, IRON), rounds, path("M-40-40L-33-59H8L22-40Z", lit(colour)),
             circle(-13, -52, 5, lit(HULL)), bar(46, -40, 46, -56, 4, STEEL), ellipse(47, -59, 6, 10, lit(colour)),
             path("M-66-22L-62-42H46L68-27L64-20Z", lit(HULL)), _window("M40-38H46L56-31H40Z"), _vents(-54, -39, 6, 5),
-            _tracks(-64, 64, 23, 6), path("M-67-30H60L68-21H-67Z", lit(colour))]
+            _tracks(-64, 64, 23, 6), path("M-67-30H60L68-21H-67Z", lit(colour)), _chevrons(36, -25.5, 3),
+            _rivets(-62, 30, -25.5), [rect(x, -39, 16, 6, lit(STEEL), 1) for x in (-22, -2, 18)]]
 
 
 def _heavy_tubes(colour):
@@ -80,7 +96,8 @@ def _heavy_tubes(colour):
     return [bar(18, -36, -4, -78, 6, PAPER), bar(18, -36, 8, -55, 9, IRON), at(-40, -33, tubes, turn=-68),
             rect(-68, -38, 104, 14, lit(HULL), 2), rect(12, -50, 20, 14, lit(STEEL), 2), _vents(16, -47, 4),
             path("M33-18V-56H60L68-40V-18Z", lit(HULL)), _window("M39-51H57L62-41H39Z"), rect(33, -36, 35, 7, colour),
-            rect(42, -61, 9, 5, colour, 2), rect(-68, -26, 137, 8, IRON, 2),
+            rect(42, -61, 9, 5, colour, 2), rect(-68, -26, 137, 8, IRON, 2), _chevrons(38, -32.5, 4),
+            _rivets(-64, 32, -29), rect(64, -34, 4, 4, LAMP, 1),
             [_wheel(x, 11.5, colour) for x in (-53, -28, 25, 50)]]
 
 
@@ -93,11 +110,13 @@ def _fortress(colour):
             circle(-2, -51, 6, lit(TEAL)),
             path("M-68-2L-56-30H56L68-2Z", lit(HULL)), path("M-59-23H59L63-13H-63Z", colour),
             [path(f"M{x - 8}-2L{x - 5}-32H{x + 5}L{x + 8}-2Z", lit(STEEL)) for x in (-40, 40)],
-            rect(-11, -20, 22, 18, IRON, 2), plain(rect(-7, -16, 14, 3, TEAL))]
+            rect(-11, -20, 22, 18, IRON, 2), plain(rect(-7, -16, 14, 3, TEAL)), _chevrons(-12, -34, 5),
+            _rivets(-27, 30, -26.5), _vents(-28, -10, 4, 5), _vents(16, -10, 4, 5)]
 
 
-def battery(level):
-    return inked((_scout_car, _box_truck, _tracked_rails, _heavy_tubes, _fortress)[level - 1](LEVELS[level]))
+def battery(level, **pen):
+    """`pen` goes to `inked`: close-ups want a finer line."""
+    return inked((_scout_car, _box_truck, _tracked_rails, _heavy_tubes, _fortress)[level - 1](LEVELS[level]), **pen)
 
 
 def radar_base():
@@ -108,7 +127,7 @@ def radar_base():
 
 
 def radar_dish():
-    bowl = [bar(-22, -8, 0, -32, 2, STEEL), bar(22, -8, 0, -32, 2, STEEL), rect(-8, 10, 16, 11, IRON, 3),
+    bowl = [line("M-24-8L0-32L24-8", PAPER, 1.8), rect(-8, 10, 16, 11, IRON, 3),
             path("M-37-8Q-28 16 0 16T37-8Z", turned(PAPER)), ellipse(0, -8, 37, 7, lit(light(TEAL, 0.25))),
             bar(0, -7, 0, -32, 3.5, PAPER), circle(0, -33, 5, lit(TEAL))]
     return inked(path("M-9-1L-8-24H4L9-1Z", turned(STEEL)), at(4, -35, bowl, turn=36), outline=2.7)
@@ -178,10 +197,10 @@ def artillery():
 
 
 def reticle():
-    quarter = "M17-47A50 50 0 0 1 47-17M0-65V-32"
+    quarter = "M17-47A50 50 0 0 1 47-17M0-62V-32"
     return [[[at(0, 0, line(quarter, colour, width), turn=turn) for turn in range(0, 360, 90)]
-             for colour, width in ((INK, 14), (light(RED, 0.1), 9), (light(RED, 0.75), 2.5))],
-            circle(0, 0, 44, RED, opacity=0.2), inked(circle(0, 0, 8, WHITE))]
+             for colour, width in ((INK, 18), (light(RED, 0.1), 13), (light(RED, 0.8), 4))],
+            circle(0, 0, 44, RED, opacity=0.2), inked(circle(0, 0, 10, WHITE))]
 
 
 def sprites():
