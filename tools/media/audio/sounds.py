@@ -1,4 +1,4 @@
-"""Launches and explosions. They are dense rather than tall, so that many can sound at once without clipping."""
+"""Launches and explosions. They are compressed, so that many can sound at once without clipping."""
 
 import numpy as np
 from scipy import signal
@@ -18,8 +18,9 @@ EXPLOSIONS = ((1.0, 135, 4200), (1.3, 108, 3000), (1.6, 88, 3600), (2.0, 72, 220
 def _swept_noise(seconds, seed, centre):
     """Noise whose loudest band follows `centre`, a frequency for each sample."""
     source = noise(seconds, seed)
-    return sum(normalised(band(source, middle / 1.4, middle * 1.4)) * np.exp(-np.log2(middle / centre) ** 2 / 2)
-               for middle in 60 * 2.0 ** np.arange(8))
+    return sum(
+        normalised(band(source, middle / 1.4, middle * 1.4)) * np.exp(-np.log2(middle / centre)**2 / 2)
+        for middle in 60 * 2.0**np.arange(8))
 
 
 def _crackle(seconds, seed, density):
@@ -37,10 +38,10 @@ def _finished(t, dry, seed, drive, peak):
 def launch(seed, seconds, pitch, first, last):
     t = clock(seconds)
     burn = (1 - np.exp(-t / 0.04)) * np.exp(-3.2 * t / seconds)
-    roar = normalised(_swept_noise(seconds, seed, first * (last / first) ** (t / seconds)))
+    roar = normalised(_swept_noise(seconds, seed, first * (last / first)**(t / seconds)))
     ignition = normalised(band(noise(seconds, seed + 1), 400, 5000)) * np.exp(-t / 0.018)
-    dry = (0.6 * thump(t, pitch * 2, pitch * 0.6, 0.02, 0.06) + 0.8 * ignition
-           + burn * (1.3 * roar + 0.35 * _crackle(seconds, seed + 2, 0.006)))
+    dry = (0.6 * thump(t, pitch * 2, pitch * 0.6, 0.02, 0.06) + 0.8 * ignition + burn *
+           (1.3 * roar + 0.35 * _crackle(seconds, seed + 2, 0.006)))
     return _finished(t, dry, seed, 1.8, LAUNCH_PEAK)
 
 
@@ -49,8 +50,9 @@ def explosion(seed, seconds, pitch, brightness):
     blast = normalised(_swept_noise(seconds, seed, 130 + brightness * np.exp(-t / (0.07 * seconds))))
     rumble = normalised(band(noise(seconds, seed + 1), 45, 260))
     rubble = _crackle(seconds, seed + 2, 0.002) * np.minimum(1, t / 0.25)
-    dry = (0.5 * thump(t, pitch * 1.8, pitch * 0.45, 0.05, 0.11 * seconds) + 1.7 * blast * np.exp(-5 * t / seconds)
-           + (0.6 * rumble + 0.25 * rubble) * np.exp(-3.2 * t / seconds))
+    dry = (0.5 * thump(t, pitch * 1.8, pitch * 0.45, 0.05, 0.11 * seconds) +
+           1.7 * blast * np.exp(-5 * t / seconds) +
+           (0.6 * rumble + 0.25 * rubble) * np.exp(-3.2 * t / seconds))
     return _finished(t, dry, seed, 3.3, EXPLOSION_PEAK)
 
 

@@ -39,18 +39,19 @@ def saw(pitch, cutoff, offset=0.0):
     """A sawtooth through a low-pass filter, summed from its harmonics so that nothing aliases."""
     angle, base = phase(pitch) + offset, pitch.mean()
     harmonics = range(1, max(2, int(min(14000, 3 * np.max(cutoff)) / base)))
-    return sum(np.sin(k * angle) / (k * np.sqrt(1 + (k * base / cutoff) ** 4)) for k in harmonics)
+    return sum(np.sin(k * angle) / (k * np.sqrt(1 + (k * base / cutoff)**4)) for k in harmonics)
 
 
 def gate(t, attack, release):
     """Fades in from the start and out to the end, so that nothing clicks."""
-    return np.minimum(1, t / attack) * np.minimum(1, (t[-1] - t) / release) ** 2
+    return np.minimum(1, t / attack) * np.minimum(1, (t[-1] - t) / release)**2
 
 
 def room(seconds, seed):
     """An impulse response of unit energy."""
     t = clock(seconds)
-    tail = band(noise(seconds, seed), 220, 4200) * np.exp(-6.5 * t / seconds) * np.clip((t - 0.015) / 0.02, 0, 1)
+    tail = band(noise(seconds, seed), 220, 4200) * np.exp(-6.5 * t / seconds) * np.clip(
+        (t - 0.015) / 0.02, 0, 1)
     return tail / np.linalg.norm(tail)
 
 

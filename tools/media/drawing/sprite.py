@@ -16,10 +16,11 @@ class Sprite:
         left, top, right, bottom = self.frame
         width, height = right - left, bottom - top
         body = join(self.drawing)
-        return element("svg", definitions_for(body), body, xmlns="http://www.w3.org/2000/svg",
-                       width=width, height=height, viewBox=f"{left} {top} {width} {height}",
-                       stroke_linejoin="round", stroke_linecap="round",
-                       data_pivot=f"{number(-left / width)} {number(bottom / height)}", data_border=self.border)
+        return element("svg", definitions_for(body), body, xmlns="http://www.w3.org/2000/svg", width=width,
+                       height=height, viewBox=f"{left} {top} {width} {height}", stroke_linejoin="round",
+                       stroke_linecap="round",
+                       data_pivot=f"{number(-left / width)} {number(bottom / height)}",
+                       data_border=self.border)
 
 
 def centred(width, height=None):

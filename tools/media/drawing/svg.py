@@ -23,8 +23,8 @@ def join(parts):
 
 
 def element(tag, *children, **attributes):
-    text = "".join(f' {key.replace("_", "-")}="{number(value)}"'
-                   for key, value in attributes.items() if value is not None)
+    text = "".join(f' {key.replace("_", "-")}="{number(value)}"' for key, value in attributes.items()
+                   if value is not None)
     body = join(children)
     return f"<{tag}{text}>\n{body}</{tag}>\n" if body else f"<{tag}{text}/>\n"
 
@@ -49,6 +49,7 @@ def definitions_for(body):
 
 # Paints and filters
 
+
 def _stops(stops):
     """A stop is a colour (evenly spaced), (offset, colour) or (offset, colour, opacity)."""
     for index, stop in enumerate(stops):
@@ -57,7 +58,7 @@ def _stops(stops):
 
 
 def linear(*stops, to=(0, 1), span=None):
-    """A gradient across the shape's box towards `to`, or along `span` (x1, y1, x2, y2) in drawing coordinates."""
+    """A gradient across the shape's box towards `to`, or along `span` (x1, y1, x2, y2) in pixels."""
     x1, y1, x2, y2 = span or (0, 0, *to)
     units = "userSpaceOnUse" if span else None
     return f"url(#{define('linearGradient', _stops(stops), x1=x1, y1=y1, x2=x2, y2=y2, gradientUnits=units)})"
@@ -90,11 +91,10 @@ def blurred(amount, *parts, **style):
 
 def ragged(parts, frequency, strength, seed, blur=0.6, **style):
     """Tears the edges of shapes with fractal noise."""
-    return filtered(parts,
-                    element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=3, seed=seed),
-                    element("feDisplacementMap", scale=strength, xChannelSelector="R", yChannelSelector="G",
-                            **{"in": "SourceGraphic"}),
-                    element("feGaussianBlur", stdDeviation=blur), **style)
+    return filtered(
+        parts, element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=3, seed=seed),
+        element("feDisplacementMap", scale=strength, xChannelSelector="R", yChannelSelector="G",
+                **{"in": "SourceGraphic"}), element("feGaussianBlur", stdDeviation=blur), **style)
 
 
 def clipped(outline, *parts):
@@ -102,6 +102,7 @@ def clipped(outline, *parts):
 
 
 # Shapes
+
 
 def rect(x, y, width, height, fill=None, radius=None, **style):
     return element("rect", x=x, y=y, width=width, height=height, rx=radius, fill=fill, **style)
@@ -149,19 +150,26 @@ def polar(x, y, radius, angle):
 
 
 def star(x, y, outer, inner, fill=None, tips=5, **style):
-    return poly([polar(x, y, inner if i % 2 else outer, i * 180 / tips) for i in range(2 * tips)], fill, **style)
+    return poly([polar(x, y, inner if i % 2 else outer, i * 180 / tips) for i in range(2 * tips)], fill,
+                **style)
 
 
 def glow(x, y, radius, colour, strength=1.0, squash=1.0):
-    falloff = [(i / 8, colour, strength * (1 - i / 8) ** 2) for i in range(9)]
-    return ellipse(x, y, radius, radius * squash, radial(*falloff), stroke="none")
+    falloff = [(i / 8, colour, strength * (1 - i / 8)**2) for i in range(9)]
+    # In drawing coordinates: the rasteriser overestimates the box of a turned shape, which would leave a rim.
+    paint = define("radialGradient", _stops(falloff), cx=0, cy=0, r=100, gradientUnits="userSpaceOnUse")
+    return circle(
+        0, 0, 100, f"url(#{paint})", stroke="none",
+        transform=f"translate({x:.1f} {y:.1f}) scale({radius / 100:.3f} {radius * squash / 100:.3f})")
 
 
 def sparkle(x, y, size, colour=WHITE):
-    return at(x, y, path("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z", colour, stroke="none"), scale=size / 10)
+    return at(x, y, path("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z", colour, stroke="none"),
+              scale=size / 10)
 
 
 # Grouping
+
 
 def group(*parts, **style):
     return element("g", parts, **style)

@@ -21,7 +21,11 @@ TRACKING = 14
 
 
 def wings(colour):
-    return inked(mirrored([path(f"M20 {y}H{reach}l-18 17H20Z", lit(colour)) for y, reach in ((-30, 190), (-8, 150), (14, 110))]))
+    return inked(
+        mirrored([
+            path(f"M20 {y}H{reach}l-18 17H20Z", lit(colour))
+            for y, reach in ((-30, 190), (-8, 150), (14, 110))
+        ]))
 
 
 def _lettering():
@@ -33,18 +37,21 @@ def _lettering():
             x += advance + TRACKING
 
     def face(outline, colour):
-        metal = linear((0, light(colour, 0.9)), (0.5, light(colour, 0.4)), (0.5, colour), (1, dark(colour, 0.18)))
+        metal = linear((0, light(colour, 0.9)), (0.5, light(colour, 0.4)), (0.5, colour),
+                       (1, dark(colour, 0.18)))
         return clipped(outline, rect(0, 0, 120, 110, WHITE), at(0, 3.5, outline, fill=metal))
 
-    return at(-(x - TRACKING) / 2, 0,
-              rect(20, 20, x - 130, 90, INK),
-              group([at(left, depth, outline) for left, outline, _ in placed for depth in (0, 10)],
-                    fill=INK, stroke=INK, stroke_width=20),
-              [at(left, depth, outline, fill=dark(colour, 0.55) if colour == TEAL else light(SLATE, 0.15))
-               for left, outline, colour in placed for depth in (4, 7, 10)],
-              [at(left, 0, face(outline, colour)) for left, outline, colour in placed])
+    return at(
+        -(x - TRACKING) / 2, 0, rect(20, 20, x - 130, 90, INK),
+        group([at(left, depth, outline) for left, outline, _ in placed for depth in (0, 10)], fill=INK,
+              stroke=INK, stroke_width=20), [
+                  at(left, depth, outline, fill=dark(colour, 0.55) if colour == TEAL else light(SLATE, 0.15))
+                  for left, outline, colour in placed for depth in (4, 7, 10)
+              ], [at(left, 0, face(outline, colour)) for left, outline, colour in placed])
 
 
 def sprites():
     yield Sprite("menu/logo", centred(900, 260),
-                 [at(0, -56, wings(GOLD)), at(0, -2, _lettering()), at(0, -66, crest(), scale=1.32)])
+                 [at(0, -56, wings(GOLD)),
+                  at(0, -2, _lettering()),
+                  at(0, -66, crest(), scale=1.32)])
