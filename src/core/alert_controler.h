@@ -9,9 +9,10 @@
 
 namespace skarnwall {
 
+class Animator;
 class Label;
 
-/// Its object needs an `Animator` with the triggers "show" and "hide".
+/// It needs an `Animator`, on its object or below, with the triggers "show" and "hide".
 class AlertControler : public Singleton<AlertControler> {
 public:
     AlertControler(Label& titleLabel, Label& contentLabel, Label& buttonLabel)
@@ -30,9 +31,10 @@ public:
 
     bool shown() const { return isShown; }
 
-    void Awake() override { Persist(); }
+    void Awake() override;
 
 private:
+    Animator* ani = nullptr;
     std::function<void()> action;
     bool isShown = false;
 };

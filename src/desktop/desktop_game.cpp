@@ -10,8 +10,14 @@ DesktopGame::DesktopGame(const GameOptions& options)
       graphics(device.assetFolder() + "/atlas"),
       audio(options.sound ? MixerAudio::Output::Speakers : MixerAudio::Output::None),
       social(device.dataFolder(), engineAccess()),
-      game({.device = device, .graphics = graphics, .audio = audio, .http = http, .social = social}, settings,
-           options.seed) {}
+      analytics(device.dataFolder()),
+      game({.device = device,
+            .graphics = graphics,
+            .audio = audio,
+            .http = http,
+            .social = social,
+            .analytics = analytics},
+           settings, options.seed) {}
 
 EngineAccess DesktopGame::engineAccess() {
     return [this]() -> Engine& { return engine(); };

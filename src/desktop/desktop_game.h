@@ -2,6 +2,7 @@
 // run one of these; it needs no display.
 #pragma once
 
+#include "desktop/analytics/local_analytics.h"
 #include "desktop/game_options.h"
 #include "desktop/graphics/desktop_graphics.h"
 #include "desktop/social/local_social.h"
@@ -25,6 +26,7 @@ public:
     MixerAudio audio;
     CurlHttp http;
     LocalSocial social;
+    LocalAnalytics analytics;
     /// Last, so that every service outlives it.
     Game game;
 

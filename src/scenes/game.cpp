@@ -1,8 +1,23 @@
 #include "scenes/game.h"
 
+#include "core/campaign/campaign_loader.h"
+#include "core/localization_manager.h"
+#include "core/scene_names.h"
+#include "scenes/boot/boot_scene.h"
+
 namespace skarnwall {
 
 Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
-    : settings(std::move(gameSettings)), engine(platform, seed) {}
+    : settings(std::move(gameSettings)), engine(platform, seed) {
+    const std::string assets = platform.device.assetFolder();
+    engine.localization.LoadTable(LocalizationManager::kTable, assets + "/text");
+
+    World& world = engine.world;
+    world.RegisterScene(kPreloadScene, [this, campaign = LoadCampaign(assets + "/campaign")](Scene& scene) {
+        BuildBootScene(scene, settings, campaign);
+    });
+    world.RegisterScene(kMenuScene, [](Scene&) {});
+    world.LoadScene(kPreloadScene);
+}
 
 }  // namespace skarnwall

@@ -3,6 +3,7 @@
 
 namespace skarnwall {
 
+class Analytics;
 class Audio;
 class Device;
 class Graphics;
@@ -16,6 +17,7 @@ struct Platform {
     Audio& audio;
     Http& http;
     Social& social;
+    Analytics& analytics;
 };
 
 }  // namespace skarnwall
