@@ -1,16 +1,12 @@
 #include "desktop/web/curl_http.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include <thread>
-
-#include "support/process.h"
+#include "support/loopback_server.h"
 
 namespace skarnwall {
 namespace {
 
-using httplib::DataSink;
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
@@ -25,22 +21,9 @@ protected:
         });
         // Sends the first of four bytes, then waits or hangs up.
         server.Get("/(slow|cut)", [this](const Request& request, Response& answer) {
-            const bool slow = request.path == "/slow";
-            answer.set_content_provider(4, "text/plain", [this, slow](size_t, size_t, DataSink& sink) {
-                sink.write("b", 1);
-                if (slow) over.wait(false);
-                return false;
-            });
+            server.BreakOff(answer, "body", 1, request.path == "/slow");
         });
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        listener = std::jthread([this] { server.listen_after_bind(); });
-        Eventually([this] { return server.is_running(); });
-    }
-
-    ~CurlHttpTest() override {
-        over = true;
-        over.notify_all();
-        server.stop();
+        address = server.Listen();
     }
 
     std::unique_ptr<HttpRequest> Fetch(const std::string& url, float timeout = 0) {
@@ -50,9 +33,7 @@ protected:
         return request;
     }
 
-    std::atomic<bool> over = false;
-    httplib::Server server;
-    std::jthread listener;
+    LoopbackServer server;
     std::string address;
     CurlHttp http;
 };

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kClipsOfAKind = 4;
 constexpr float kBarHeight = 26;
-constexpr Vec2 kAlertSize{960, 500};
+constexpr Vec2 kAlertSize{1000, 450};
 
 LoadingScreen& AddLoadingScreen(Scene& scene) {
     scene.Add(BootSequence::kCameraName).Add<Camera>().background = theme::kInk;
