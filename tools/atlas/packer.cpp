@@ -14,6 +14,15 @@ bool WorthHalving(const Bitmap& bitmap) {
     return std::max(bitmap.width, bitmap.height) >= 24 && std::min(bitmap.width, bitmap.height) >= 8;
 }
 
+bool IsClearInside(const Bitmap& bitmap, int border) {
+    for (int y = border; y < bitmap.height - border; ++y) {
+        for (int x = border; x < bitmap.width - border; ++x) {
+            if (bitmap.at(x, y).a != 0) return false;
+        }
+    }
+    return true;
+}
+
 Vec2 Point(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -24,6 +33,7 @@ void Packer::Add(AtlasEntry& entry, Bitmap bitmap) {
     if (std::max(bitmap.width, bitmap.height) + 2 * kMargin > kPageSide) {
         throw std::runtime_error(entry.name + " is too large for the atlas");
     }
+    entry.sprite.hollow = IsClearInside(bitmap, static_cast<int>(entry.sprite.border));
     std::vector<TextureRegion>& levels = entry.sprite.levels;
     for (;; bitmap = Halved(bitmap)) {
         BleedColors(bitmap);

@@ -25,7 +25,7 @@ std::vector<AtlasEntry> ReadAtlasIndex(const std::string& folder) {
     for (std::string name; in >> name;) {
         Sprite& sprite = entries.emplace_back(AtlasEntry{name, {}}).sprite;
         int levels = 0;
-        in >> sprite.pixels >> sprite.pivot >> sprite.border >> levels;
+        in >> sprite.pixels >> sprite.pivot >> sprite.border >> sprite.hollow >> levels;
         while (in && levels-- > 0) {
             TextureRegion& level = sprite.levels.emplace_back();
             in >> level.texture >> level.uv.min >> level.uv.max;
@@ -39,7 +39,8 @@ void WriteAtlasIndex(const std::vector<AtlasEntry>& entries, const std::string& 
     std::ofstream out(folder + kIndexFile);
     out.precision(std::numeric_limits<float>::max_digits10);
     for (const auto& [name, sprite] : entries) {
-        out << name << sprite.pixels << sprite.pivot << ' ' << sprite.border << ' ' << sprite.levels.size();
+        out << name << sprite.pixels << sprite.pivot << ' ' << sprite.border << ' ' << sprite.hollow << ' '
+            << sprite.levels.size();
         for (const TextureRegion& level : sprite.levels) {
             out << ' ' << level.texture << level.uv.min << level.uv.max;
         }

@@ -96,13 +96,15 @@ public:
 
     Glyphs Paint(float pixelsPerUnit) const {
         const float zoom = scale * pixelsPerUnit;
-        const Vec2 extent = (size + overhang() * 2) * zoom;
-        // One clear pixel all round, for the filtering.
-        const auto side = [](float length) {
-            return static_cast<int>(std::clamp<float>(std::ceil(length) + 2, 1, kLongestSide));
+        // Margins of whole pixels keep neighbouring labels on one baseline; the last one is for the
+        // filtering.
+        const auto side = [zoom](float length, float beyond) {
+            const float pixels = std::ceil(length * zoom) + 2 * (std::round(beyond * zoom) + 1);
+            return static_cast<int>(std::clamp<float>(pixels, 1, kLongestSide));
         };
-        const int width = side(extent.x);
-        const int height = side(extent.y);
+        const Vec2 margin = overhang();
+        const int width = side(size.x, margin.x);
+        const int height = side(size.y, margin.y);
         const Vec2 corner = (Vec2{static_cast<float>(width), static_cast<float>(height)} - size * zoom) / 2;
 
         const Owned<cairo_surface_t, cairo_surface_destroy> surface(

@@ -66,12 +66,16 @@ void MainLoop::Handle(const SDL_Event& event) {
             break;
         // It stays open for `Device::Vibrate` until SDL ends.
         case SDL_JOYDEVICEADDED: SDL_JoystickOpen(event.jdevice.which); break;
-        case SDL_RENDER_DEVICE_RESET: window.presenter().ForgetTextures(); break;
+        case SDL_RENDER_DEVICE_RESET:
+            window.presenter().ForgetTextures();
+            window.Invalidate();
+            break;
         default: break;
     }
 }
 
 void MainLoop::HandleWindow(const SDL_WindowEvent& event) {
+    window.Invalidate();
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
         case SDL_WINDOWEVENT_SHOWN:

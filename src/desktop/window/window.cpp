@@ -107,7 +107,11 @@ Vec2 Window::viewPoint(int x, int y) const {
 void Window::Show(DesktopGame& game) {
     const Rect area = FitView(view, output.outputSize());
     game.engine().Draw(list, area.size());
-    output.Show(list, game.graphics.textures(), area);
+    if (!valid || list != shown) {
+        output.Show(list, game.graphics.textures(), area);
+        std::swap(list, shown);
+        valid = true;
+    }
     game.graphics.EndPicture();
 }
 

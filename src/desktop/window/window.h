@@ -19,7 +19,10 @@ public:
     Vec2 viewPoint(int x, int y) const;
     Presenter& presenter() { return output; }
 
+    /// A picture that equals the last one costs no drawing.
     void Show(DesktopGame& game);
+    /// The window has lost what it showed, or changed its size.
+    void Invalidate() { valid = false; }
     void ToggleFullscreen();
 
 private:
@@ -33,6 +36,8 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Presenter output;
     DrawList list;
+    DrawList shown;
+    bool valid = false;
 };
 
 }  // namespace skarnwall

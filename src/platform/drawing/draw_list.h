@@ -16,6 +16,8 @@ struct Vertex {
     /// Multiplies the texel. Alpha is straight.
     std::uint8_t r, g, b, a;
     Vec2 uv;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// A run of triangles that share their state. Its indices count from its own first vertex.
@@ -27,6 +29,8 @@ struct Batch {
     int vertexCount = 0;
     int firstIndex = 0;
     int indexCount = 0;
+
+    bool operator==(const Batch&) const = default;
 };
 
 /// Keep one and hand it in for every picture: its memory is used again.
@@ -35,6 +39,8 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace skarnwall

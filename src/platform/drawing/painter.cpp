@@ -65,15 +65,19 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, float border, Gradient
 
     const TextureRegion& region = LevelFor(sprite, state.space.scale().x * border / sprite.border);
     Begin(region.texture);
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 4; ++column) {
+    const auto addCells = [&](size_t row, size_t firstCut, size_t lastCut) {
+        for (size_t column = firstCut; column <= lastCut; ++column) {
             for (const size_t line : {row, row + 1}) {
                 AddVertex(state.space(rect.at({x[column], y[line]})), region.uv.at({u[column], v[line]}),
                           Lerp(color.bottom, color.top, y[line]));
             }
         }
-        JoinStrip(8);
-    }
+        JoinStrip(2 * static_cast<int>(lastCut - firstCut + 1));
+    };
+    addCells(0, 0, 3);
+    addCells(1, 0, sprite.hollow ? 1 : 3);
+    if (sprite.hollow) addCells(1, 2, 3);
+    addCells(2, 0, 3);
 }
 
 void Painter::FillRect(Rect rect, Gradient color) {

@@ -25,6 +25,8 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     /// The frame of a nine-slice picture in pixels; 0 for any other.
     float border = 0;
+    /// Nothing shows inside the frame, so that part need not be drawn.
+    bool hollow = false;
     /// The picture at full size, then at half the size before, as often as there are copies.
     std::vector<TextureRegion> levels;
 
