@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/scene_names.h"
 #include "desktop/system/locations.h"
 
 namespace skarnwall {
@@ -46,7 +47,7 @@ void GameTest::Start() {
 void GameTest::StartInMenu() {
     CacheContent();
     Start();
-    driver().Until([this] { return engine().world.isLoaded("MenuScene"); }, "the menu");
+    driver().Until([this] { return engine().world.isLoaded(kMenuScene); }, "the menu");
 }
 
 void GameTest::Stop() {

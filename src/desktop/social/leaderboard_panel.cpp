@@ -19,7 +19,7 @@ void AddPlace(Widget list, int place, std::int64_t score) {
     } else {
         row.Text(std::to_string(place), theme::kHeading.in(theme::kMuted)).Size(kBadgeSide, 0);
     }
-    row.Caption("leaderboard_you", theme::kHeading).Flex().Left();
+    row.Caption("you", theme::kHeading).Flex().Left();
     row.Text(std::to_string(score), theme::kHeading.in(theme::kGold)).Named("leaderboardScore").Hug();
     row.Icon("icons/medal", 52);
 }
