@@ -88,7 +88,8 @@ TEST_F(Programs, AClickInAResizedWindowLandsWhereItPoints) {
     // The graphics driver leaks, and is unloaded before a suppression could name it.
     Process game({"env", "-i", "DISPLAY=:" + display, "ASAN_OPTIONS=detect_leaks=0",
                   "XDG_DATA_HOME=" + scratchFolder().string(), kGame, "--size", "640x360"});
-    // At 960 x 1000 the view is half as large again, below a bar of 230 pixels.
+    // At 960 x 1000 the view is half as large again, below a bar of 230 pixels. Window 0 asks for a real
+    // click, not for an event sent to the window that was found.
     const std::string click =
         fmt::format("windowmove 0 0 windowsize 960 1000 mousemove {:.0f} {:.0f} sleep 0.2 click --window 0 1",
                     button.x * 1.5f, 230 + (360 - button.y) * 1.5f);

@@ -34,15 +34,18 @@ private:
     int red = 0, green = 0, blue = 0, alpha = 0, count = 0;
 };
 
+Surface SurfaceOver(Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                      bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 std::optional<Bitmap> ReadPng(SDL_RWops* stream) {
     const Owned<SDL_RWops, SDL_RWclose> source(stream);
-    Surface surface(source ? IMG_LoadPNG_RW(source.get()) : nullptr);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    std::copy_n(static_cast<const Pixel*>(surface->pixels), bitmap.pixels.size(), bitmap.pixels.data());
+    const Surface decoded(source ? IMG_LoadPNG_RW(source.get()) : nullptr);
+    if (!decoded) return std::nullopt;
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) return std::nullopt;
     return bitmap;
 }
 
@@ -86,11 +89,8 @@ Bitmap LoadPng(const std::string& path) {
     return std::move(*bitmap);
 }
 
-void SavePng(const Bitmap& bitmap, const std::string& path) {
-    // SDL only reads the pixels, but has no read-only surface.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
-                                                             bitmap.width, bitmap.height, 32,
-                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+void SavePng(Bitmap bitmap, const std::string& path) {
+    const Surface surface = SurfaceOver(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
     }

@@ -40,6 +40,6 @@ void BleedColors(Bitmap& bitmap);
 std::optional<Bitmap> DecodePng(std::string_view bytes);
 /// Both throw, naming the file.
 Bitmap LoadPng(const std::string& path);
-void SavePng(const Bitmap& bitmap, const std::string& path);
+void SavePng(Bitmap bitmap, const std::string& path);
 
 }  // namespace skarnwall
