@@ -12,6 +12,9 @@ using std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kMinimisedNap{50};
 /// The real time that unpaced frames may take before the next picture is drawn.
 constexpr std::chrono::milliseconds kUnpacedBudget{10};
+/// The first picture loads fonts and textures and is slow. Nothing is played this early, so all of that time
+/// is made up for, and the boot's opening wait does not come on top of it.
+constexpr double kStartUpSeconds = 1;
 
 }  // namespace
 
@@ -39,7 +42,7 @@ void MainLoop::Run() {
 
 void MainLoop::RunFrames() {
     const auto start = steady_clock::now();
-    pacer.BeginPicture(start);
+    pacer.BeginPicture(start, std::max(Pacer::kLongestCatchUp, kStartUpSeconds - engine.clock.realNow()));
     const auto frameIsDue = [&] {
         return pacer.TakeFrame(engine.clock.framesPerSecond()) ||
                (engine.clock.unpaced && steady_clock::now() < start + kUnpacedBudget);

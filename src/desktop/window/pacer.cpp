@@ -19,11 +19,11 @@ int PictureRate(int refreshRate) {
 
 Pacer::Pacer(int refreshRate, Time start) : picturesPerSecond(PictureRate(refreshRate)), due(start) {}
 
-void Pacer::BeginPicture(Time now) {
+void Pacer::BeginPicture(Time now, double longestCatchUp) {
     const auto period = Time::duration(std::chrono::seconds(1)) / picturesPerSecond;
     const auto pictures = 1 + std::max(now - due, Time::duration::zero()) / period;
     due += pictures * period;
-    credit += std::min(static_cast<double>(pictures) / picturesPerSecond, kLongestCatchUp);
+    credit += std::min(static_cast<double>(pictures) / picturesPerSecond, longestCatchUp);
 }
 
 bool Pacer::TakeFrame(float framesPerSecond) {

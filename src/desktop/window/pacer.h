@@ -18,7 +18,7 @@ public:
 
     /// Sleep until then.
     Time nextPicture() const { return due; }
-    void BeginPicture(Time now);
+    void BeginPicture(Time now, double longestCatchUp = kLongestCatchUp);
     /// Whether the picture has time left for a frame at this rate, which is then spent.
     bool TakeFrame(float framesPerSecond);
 
