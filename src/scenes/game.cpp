@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "battlefield/contact_names.h"
 #include "core/campaign/campaign_loader.h"
 #include "core/localization_manager.h"
 #include "core/scene_names.h"
@@ -11,6 +12,8 @@ Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
     : settings(std::move(gameSettings)), engine(platform, seed) {
     const std::string assets = platform.device.assetFolder();
     engine.localization.LoadTable(LocalizationManager::kTable, assets + "/text");
+
+    contact::DefineLayers(engine.physics.layers);
 
     World& world = engine.world;
     world.RegisterScene(kPreloadScene, [this, campaign = LoadCampaign(assets + "/campaign")](Scene& scene) {

@@ -1,6 +1,6 @@
 #include "core/pools/pool_registry.h"
 
-#include "platform/drawing/lines.h"
+#include "platform/drawing/renderer.h"
 #include "platform/ui/button.h"
 
 namespace skarnwall {
@@ -21,7 +21,7 @@ void SetRangeCircle(GameObject& obj, float scale, std::optional<bool> shown) {
     if (obj.childCount() <= kRangeCircle) return;
     GameObject& circle = obj.child(kRangeCircle);
     circle.localScale = {scale, scale};
-    if (shown) circle.Get<SpriteRenderer>().SetEnabled(*shown);
+    if (shown) circle.Get<Renderer>().SetEnabled(*shown);
 }
 
 }  // namespace
@@ -121,11 +121,6 @@ void PoolRegistry::Reset() {
 
 void PoolRegistry::ResetReturned(PoolKind kind, GameObject& obj) const {
     switch (kind) {
-        case PoolKind::AttackMissile:
-        case PoolKind::AttackMissilePVE:
-        case PoolKind::DefenseWeapon:
-            obj.ForEach<TrailRenderer>([](TrailRenderer& trail) { trail.Clear(); });
-            break;
         case PoolKind::Radar:
             for (int part = kHitBox; part <= kRadarRings && part < obj.childCount(); ++part) {
                 obj.child(part).SetLayer(kDefaultLayer);

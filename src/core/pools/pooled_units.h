@@ -70,7 +70,7 @@ protected:
 /// The positions of children in the templates.
 namespace pooled_child {
 
-/// Radars and batteries: the part whose layer is set in play, and the range circle with its sprite renderer.
+/// Radars and batteries: the part whose layer is set in play, and the range circle with its renderer.
 /// The circle is scaled to twice the range of a radar and four times that of a battery.
 inline constexpr int kHitBox = 0;
 inline constexpr int kRangeCircle = 1;

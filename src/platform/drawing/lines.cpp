@@ -17,6 +17,11 @@ TrailRenderer::TrailRenderer(float seconds, float widthAtHead, float widthAtTail
       headWidth(widthAtHead),
       tailWidth(widthAtTail) {}
 
+void TrailRenderer::OnEnable() {
+    Renderer::OnEnable();
+    Clear();
+}
+
 void TrailRenderer::Update() {
     const std::int64_t step = engine().clock.step();
     if (count > 0 && step - sampledAt < stepsPerSample) return;

@@ -28,8 +28,10 @@ public:
     /// The trail reaches `seconds` of game time back and widens as it fades.
     TrailRenderer(float seconds, float widthAtHead, float widthAtTail);
 
+    /// Also happens whenever it is enabled, so that a pooled object leaves no line from its last place.
     void Clear() { count = 0; }
 
+    void OnEnable() override;
     void Update() override;
     void Draw(Painter& painter) override;
 

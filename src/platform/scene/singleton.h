@@ -6,8 +6,8 @@
 namespace skarnwall {
 
 /// The first live `T` is the instance, from its construction until it is destroyed or its scene unloaded.
-template <typename T>
-class Singleton : public Component {
+template <typename T, typename Base = Component>
+class Singleton : public Base {
 public:
     /// Null while there is none.
     static T* Instance() { return registered && registered->alive() ? static_cast<T*>(registered) : nullptr; }
@@ -25,9 +25,9 @@ protected:
     /// later copy destroys its own. Returns whether this is the instance.
     bool Persist() {
         if (registered == this) {
-            object().KeepAcrossLoads();
+            this->object().KeepAcrossLoads();
         } else {
-            object().Destroy();
+            this->object().Destroy();
         }
         return registered == this;
     }

@@ -1,0 +1,27 @@
+// The missile of a level battle. It comes in from the right along its height curve, gathering speed.
+#pragma once
+
+#include "battlefield/attackers/missile.h"
+
+namespace skarnwall {
+
+class AttackMissile : public Missile {
+public:
+    void OnTriggerEnter(Collider& other) override;
+    void OnDestroy() override;
+
+private:
+    static Ending EndingOn(std::string_view layer);
+    void Advance() override;
+};
+
+/// Turns a further part of a missile along its motion, when asked to.
+class ProjectileVisual : public Component {
+public:
+    GameObject* projectileVisual = nullptr;
+    AttackMissile* projectile = nullptr;
+
+    void UpdateProjectileRotation() const;
+};
+
+}  // namespace skarnwall

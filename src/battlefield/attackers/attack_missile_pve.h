@@ -1,0 +1,26 @@
+// The missile of a duel. It flies from either side along a parabola, at one speed along x.
+#pragma once
+
+#include "battlefield/attackers/missile.h"
+
+namespace skarnwall {
+
+class AttackMissilePVE : public Missile {
+public:
+    /// The height of the planned interception. Once locked, it breaks by itself when it is no higher.
+    float brokenY = 0;
+
+    /// The parabola through (x0, 0) and (x1, 0) whose apex is `apex` high, and its slope.
+    static float ParabolaY(float x, float x0, float x1, float apex);
+    static float ParabolaSlope(float x, float x0, float x1, float apex);
+
+    float GetNextPositionY(float nextPositionX) const override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    static Ending EndingOn(std::string_view layer);
+    void Advance() override;
+    void End(Ending ending, Vec2 point);
+};
+
+}  // namespace skarnwall

@@ -1,0 +1,26 @@
+#include "battlefield/attackers/attacker.h"
+
+#include "platform/timing/clock.h"
+
+namespace skarnwall {
+
+float Attacker::GetNextPositionY(float nextPositionX) const {
+    const float t = progressAt(nextPositionX);
+    return startPosition.y - drop * t + trajectoryAnimationCurve(t) * maxHeight;
+}
+
+void Attacker::Launch(Vec2 start, Vec2 end, float height, float launchSpeed) {
+    startPosition = start;
+    endPosition = end;
+    maxHeight = height;
+    speed = launchSpeed;
+    locked = false;
+    StartFlight();
+}
+
+void Attacker::Advance() {
+    const float x = object().position().x - speed * Clock::kStep;
+    MoveTo({x, GetNextPositionY(x)});
+}
+
+}  // namespace skarnwall

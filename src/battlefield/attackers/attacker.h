@@ -1,0 +1,41 @@
+// An enemy shot on its way to a point on the ground. Fire control predicts its path from this.
+#pragma once
+
+#include "battlefield/shots/projectile.h"
+#include "platform/curve.h"
+
+namespace skarnwall {
+
+class Attacker : public Projectile {
+public:
+    /// What its hit, or its blast, takes off a defender.
+    int dame = 50;
+    /// Along x, in units a second.
+    float speed = 0;
+    Vec2 endPosition;
+    float maxHeight = 0;
+    /// The share of `maxHeight` over the share of the way.
+    Curve trajectoryAnimationCurve;
+    /// A battery has fired at it, so it calls fire control no more.
+    bool locked = false;
+
+    void Unlock() { locked = false; }
+    /// The height that it will have at that x: the flight's own law.
+    virtual float GetNextPositionY(float nextPositionX) const;
+
+protected:
+    /// `muzzleHeight` is taken off evenly along the way, so that a shot from a barrel still ends on the
+    /// ground.
+    explicit Attacker(float muzzleHeight = 0) : drop(muzzleHeight) {}
+
+    void Launch(Vec2 start, Vec2 end, float height, float launchSpeed);
+    /// Leftwards along the curve.
+    void Advance() override;
+    /// The share of the way that lies behind it at that x.
+    float progressAt(float x) const { return (startPosition.x - x) / (startPosition.x - endPosition.x); }
+
+private:
+    float drop;
+};
+
+}  // namespace skarnwall

@@ -1,0 +1,62 @@
+#include "battlefield/attackers/missile.h"
+
+#include "battlefield/battle_hooks.h"
+#include "battlefield/level_look.h"
+#include "core/audio_manager.h"
+#include "core/play_controler.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr ByLevel<int> kDamage{{120, 160, 220, 280, 360}};
+constexpr float kLaunchSpeed = 5;
+constexpr float kBreakVolume = 0.6f;
+constexpr float kImpactVolume = 0.75f;
+
+void CreateEffect(const Missile& missile, BlastType type, Vec2 point) {
+    if (IsMissileLevel(missile.mach))
+        PlayControler::Instance()->GetBlast(missile.mach, type, point, missile.dame);
+}
+
+}  // namespace
+
+int Missile::getDame(int machLevel) {
+    return kDamage(IsMissileLevel(machLevel) ? machLevel : 1);
+}
+
+void Missile::Init(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel) {
+    mach = machLevel;
+    dame = getDame(mach);
+    maxMoveSpeed = topSpeed;
+    LevelLook::Show(object(), mach);
+    Launch(start, end, height, kLaunchSpeed);
+}
+
+void Missile::CalculateNextProjectileSpeed(float nextPositionXNormalized) {
+    speed = projectileSpeedAnimationCurve(nextPositionXNormalized) * maxMoveSpeed;
+}
+
+void Missile::CreateEffectBroken(Vec2 point) const {
+    CreateEffect(*this, BlastType::Broken, point);
+}
+
+void Missile::CreateEffectAir(Vec2 point) const {
+    CreateEffect(*this, BlastType::Air, point);
+}
+
+void Missile::CreateEffectGround(Vec2 point) const {
+    CreateEffect(*this, BlastType::Ground, point);
+}
+
+void Missile::Explode(Ending ending, Vec2 point, DefenderOwner* battle) const {
+    AudioManager& audio = *AudioManager::Instance();
+    if (ending == Ending::Intercepted) {
+        audio.PlayGun(object().position(), kBreakVolume);
+        return CreateEffectBroken(point);
+    }
+    ending == Ending::OnDefender ? CreateEffectAir(point) : CreateEffectGround(point);
+    audio.PlayExplosion(object().position(), kImpactVolume);
+    if (ending == Ending::OnDefender && battle) battle->Vibrate();
+}
+
+}  // namespace skarnwall

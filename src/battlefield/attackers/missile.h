@@ -1,0 +1,34 @@
+// What the missiles of levels and of duels share: the mach level, its damage, and the three ways to end.
+#pragma once
+
+#include "battlefield/attackers/attacker.h"
+
+namespace skarnwall {
+
+class DefenderOwner;
+
+class Missile : public Attacker {
+public:
+    /// 1 to 5.
+    int mach = 1;
+    float maxMoveSpeed = 10;
+    /// The share of `maxMoveSpeed` over the share of the way.
+    Curve projectileSpeedAnimationCurve;
+
+    static int getDame(int machLevel);
+
+    void Init(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel);
+    void CalculateNextProjectileSpeed(float nextPositionXNormalized);
+
+    void CreateEffectBroken(Vec2 point) const;
+    void CreateEffectAir(Vec2 point) const;
+    void CreateEffectGround(Vec2 point) const;
+
+protected:
+    enum class Ending { None, Intercepted, OnDefender, OnGround };
+
+    /// The blast, the sound and, on a defender, the battle's vibration.
+    void Explode(Ending ending, Vec2 point, DefenderOwner* battle) const;
+};
+
+}  // namespace skarnwall

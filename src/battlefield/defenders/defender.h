@@ -1,0 +1,51 @@
+// What buildings, radars, batteries and guns share: hit points, smoke, and being destroyed once.
+#pragma once
+
+#include <vector>
+
+#include "battlefield/battle_hooks.h"
+#include "platform/scene/game_object.h"
+
+namespace skarnwall {
+
+class Defender : public Component {
+public:
+    int hp = 100;
+    /// One for each hit that it has survived since it left its pool.
+    std::vector<Handle<GameObject>> smokes;
+
+    /// A hit of at least the remaining hit points destroys it. A wreck takes no more.
+    void attacted(int minusHead, Vec2 contactPoint);
+    /// Takes the damage of the attacker's blast that the collider belongs to.
+    void TakeBlast(Collider& blast, Vec2 contactPoint);
+
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    virtual void OnDestroyed() = 0;
+    /// Where the smoke of a blast's hit rises.
+    virtual Vec2 blastPoint(const Collider& blast) const;
+
+    void ReturnSmokes();
+
+    /// A unit does not know which battle it stands in, so it tells both.
+    template <typename Unit>
+    static void ReportLoss(void (DefenderOwner::*remove)(Unit&), Unit& unit) {
+        if (DefenderOwner* duel = DuelBattle::Live()) (duel->*remove)(unit);
+        if (DefenderOwner* level = LevelBattle::Live()) (level->*remove)(unit);
+    }
+
+private:
+    bool wrecked = false;
+};
+
+/// A plain target with hit points of its own, outside every battle's lists.
+class Hourse : public Component {
+public:
+    float head = 100;
+
+    void attacted(float minusHead);
+};
+
+}  // namespace skarnwall

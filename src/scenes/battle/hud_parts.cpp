@@ -1,0 +1,138 @@
+#include "scenes/battle/hud_parts.h"
+
+#include <fmt/core.h>
+
+#include "core/records/shop_rows.h"
+#include "platform/timing/animator.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr theme::Font kPrice{29, theme::kGold};
+constexpr theme::Font kCount{23, theme::kText};
+
+/// Green when it is free, gold when it can be paid, red when it cannot be had.
+void ColorPrice(Widget card, Label& price) {
+    const Button& buy = *CardButton(card).button();
+    const Button& unlock = *CardLock(card).button();
+    card.object()->Add<Flourish>(Animator::Time::Real, [&](GameObject&, float) {
+        const bool offered = (unlock.object().active() ? unlock : buy).usable();
+        price.color = !offered ? theme::kLoss : price.text().starts_with('$') ? theme::kGold : theme::kGain;
+    });
+}
+
+}  // namespace
+
+Widget AddTray(Widget screen) {
+    return screen.Box()
+        .Size(0, kTrayHeight)
+        .At(kBottom)
+        .Solid()
+        .Row(9)
+        .Padding(theme::kMargin, 0)
+        .Gather({0, 0.42f});
+}
+
+Widget AddTrayButton(Widget tray, std::string name, std::string_view icon, std::string_view captionKey) {
+    const Widget button = tray.Pad(std::move(name)).Size(216, kCardSize.y);
+    button.Icon(icon, 98).At(kTop, {0, -8});
+    button.Caption(captionKey, {27}).Size(196, 0).At(kBottom, {0, 6});
+    return button;
+}
+
+Widget AddBackButton(Widget tray) {
+    return tray.IconButton("btnBack", "icons/back").Size(104, kCardSize.y).Hidden();
+}
+
+Widget AddShopCard(Widget tray, std::string name, std::string_view sprite, int level) {
+    const Widget card = tray.Box().Named(std::move(name)).Size(kCardSize.x, kCardSize.y).Hidden();
+    const Widget button = card.Pad({});
+    button.Picture(sprite).Inset(22, 24, 22, 40);
+    if (level > 0) {
+        const Widget badge = button.Icon("ui/disc", 32).Tint(theme::LevelColor(level)).At(kTopLeft, {8, -8});
+        badge.Text(std::to_string(level), {22, theme::kInk}).Fill();
+    }
+    card.Pad({}, {theme::kInk.withAlpha(0.7f), theme::kCard.edge})
+        .Hidden()
+        .Icon("icons/lock", 58)
+        .At(kCenter, {0, 8});
+    Label& price = *card.Text({}, kPrice).Size(kCardSize.x - 14, 0).At(kBottom, {0, 3}).Shadowed().label();
+    card.Text({}, kCount).Size(96, 0).At(kTopRight, {-10, -3}).Right().Shadowed();
+    card.Panel(theme::kSelection).Fill(-3, -3).Hidden();
+    ColorPrice(card, price);
+    return card;
+}
+
+Widget AddMultipleCard(Widget tray) {
+    const Widget card = tray.Box().Named("btnMultiple").Size(kCardSize.x, kCardSize.y).Hidden();
+    card.Pad({}, theme::kGlass);
+    card.Caption("per_tap", theme::kCaption).Size(kCardSize.x - 16, 0).At(kBottom, {0, 14});
+    card.Text("x1", theme::kTitle).At(kCenter, {0, 14});
+    return card;
+}
+
+Widget AddUnitCard(Widget tray, UnitKind kind, int level) {
+    if (kind == UnitKind::Radar) return AddShopCard(tray, "btnWeaponRadar", "icons/radar");
+    if (kind == UnitKind::AntiTank) return AddShopCard(tray, "btnWeaponAntiTank", "icons/anti_tank");
+    if (kind == UnitKind::AntiAir) {
+        return AddShopCard(tray, fmt::format("btnWeaponAntiAirLv{}", level),
+                           fmt::format("units/battery_{}", level), level);
+    }
+    const Widget card = AddShopCard(tray, fmt::format("btnBuildingLv{}", level),
+                                    fmt::format("buildings/building_{}_0", level));
+    CardButton(card)
+        .Text(fmt::format("+{}", BuildingIncome(level)), kCount.in(theme::kGain))
+        .Size(56, 0)
+        .At(kTopLeft, {10, -3})
+        .Left()
+        .Shadowed();
+    return card;
+}
+
+Widget AddInterceptorCard(Widget tray, int level) {
+    return AddShopCard(tray, fmt::format("btnWeaponAntiAirMissileLv{}", level),
+                       fmt::format("icons/ammo_{}", level), level);
+}
+
+Widget AddAttackCard(Widget tray, int level) {
+    return AddShopCard(tray, fmt::format("btnAttackMissileLv{}", level),
+                       fmt::format("icons/attack_{}", level), level);
+}
+
+Purse Purse::Add(Widget screen, std::string cashName, std::string incomeName) {
+    const Widget purse = screen.Panel(theme::kGlass)
+                             .Size(380, theme::kTouchSize)
+                             .At(kTopLeft, {theme::kMargin, -theme::kMargin});
+    purse.Row().Padding(18, 0).Icon("icons/coin", 54);
+    return {purse.Text("0", {42}).Named(std::move(cashName)).Flex(3).Left().label(),
+            purse.Text("+0", theme::kLabel.in(theme::kGain))
+                .Named(std::move(incomeName))
+                .Flex(2)
+                .Right()
+                .label()};
+}
+
+Widget AddToolbar(Widget screen) {
+    return screen.Box()
+        .Size(600, theme::kTouchSize)
+        .At(kTopRight, {-theme::kMargin, -theme::kMargin})
+        .Row()
+        .Gather(kRight);
+}
+
+void AddAdvice(Widget screen, std::function<std::string_view()> choose) {
+    const Widget holder = screen.Box();
+    const Widget plate =
+        holder.Panel(theme::kGlass.edged(theme::kTeal)).Size(0, 68).Row().Padding(24, 0).Hug().Hidden();
+    plate.At(kTop, {0, -theme::kTouchSize - 2 * theme::kMargin - 4});
+    plate.Icon("icons/info", 38).Tint(theme::kTeal);
+    Label& line = *plate.Text({}, theme::kLabel).Hug(1500).label();
+    holder.object()->Add<Flourish>(Animator::Time::Real,
+                                   [plate, &line, pick = std::move(choose)](GameObject&, float) {
+                                       const std::string_view key = pick();
+                                       plate.object()->SetActive(!key.empty());
+                                       if (key != line.key()) line.SetKey(key);
+                                   });
+}
+
+}  // namespace skarnwall
