@@ -5,6 +5,7 @@
 #include "core/localization_manager.h"
 #include "core/scene_names.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/level/level_scenes.h"
 
 namespace skarnwall {
 
@@ -20,6 +21,7 @@ Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
         BuildBootScene(scene, settings, campaign);
     });
     world.RegisterScene(kMenuScene, [](Scene&) {});
+    world.RegisterScene(kPlayScene, BuildLevelScene);
     world.LoadScene(kPreloadScene);
 }
 

@@ -80,6 +80,11 @@ ShopRows LevelShopRows(const InitData& init);
 /// The shop at the start of a duel or a two-sided battle. It sells nothing against tanks.
 ShopRows DuelShopRows();
 
+/// The rounds that one tap buys go 1, 2, 5, 10 and round again.
+constexpr int NextMultiple(int multiple) {
+    return multiple == 1 ? 2 : multiple == 2 ? 5 : multiple == 5 ? 10 : 1;
+}
+
 /// The price and the income of a building kind, which are the same in every battle.
 Decimal BuildingCost(int level);
 Decimal BuildingIncome(int level);

@@ -1,0 +1,126 @@
+#include "level_battle/battle_manager.h"
+
+#include "battlefield/attackers/attack_missile.h"
+#include "battlefield/defenders/anti_air.h"
+#include "core/audio_manager.h"
+#include "core/play_controler.h"
+#include "level_battle/hud/game_menu_control.h"
+#include "platform/engine.h"
+#include "platform/ui/label.h"
+
+namespace skarnwall {
+namespace {
+
+/// Lets the last explosion be seen before the result covers it.
+constexpr float kEndSeconds = 1;
+
+}  // namespace
+
+const MapData& BattleManager::map() {
+    return *PlayControler::Instance()->chosenMap;
+}
+
+const LevelData& BattleManager::level() {
+    return *PlayControler::Instance()->chosenLevel;
+}
+
+void BattleManager::Start() {
+    const PlayControler& root = *PlayControler::Instance();
+    if (!root.chosenMap || !root.chosenLevel) throw std::logic_error("no level has been chosen");
+    OpenStage(level().levelIndex * (map().mapIndex + 1) % PlayControler::kBackgroundCount);
+    levelName->SetText(map().map + "\n" + level().name);
+    StartPlayGame();
+}
+
+void BattleManager::StartPlayGame() {
+    InitGame();
+    NextStep();
+}
+
+void BattleManager::InitGame() {
+    AudioManager::Instance()->PlayMusic();
+    stepAttackLog = 0;
+    stepAttackLogTime = 0;
+    resultLevel.mapIndex = map().mapIndex;
+    resultLevel.levelIndex = level().levelIndex;
+    OpenAccounts(level().init.point, level().init.incomeRate, LevelShopRows(level().init));
+}
+
+void BattleManager::PauseGame() {
+    isPlay = false;
+    engine().clock.timeScale = 0;
+}
+
+void BattleManager::PlayGame() {
+    isPlay = true;
+    SetSpeed(1);
+}
+
+void BattleManager::Reset() {
+    StopAllSequences();
+    ClearField();
+    resultLevel = {};
+    step = nullptr;
+    stepAttackFinish = waitingNextStep = isAttack = ended = false;
+    InitGame();
+    ShowIncome();
+    PlayGame();
+}
+
+void BattleManager::DetectedGameOver() {
+    if (buildings.empty()) EndGame(false);
+}
+
+Sequence BattleManager::WaitingEndGame(bool win) {
+    if (ended) co_return;
+    GameMenuControl::Instance()->OnEndGamePrefix();
+    co_await Seconds(kEndSeconds);
+    ended = true;
+    StopAllSequences();
+    AudioManager::Instance()->StopMusic();
+    GameMenuControl::Instance()->OnEndGame(win);
+
+    PlayControler& root = *PlayControler::Instance();
+    const int rubiesBefore = root.systemData.ruby;
+    resultLevel.isWin = win;
+    if (win) {
+        root.SuccessLevel(map().mapIndex, level().levelIndex, resultLevel.Clone());
+    } else {
+        root.LossLevel(map().mapIndex, level().levelIndex, resultLevel.Clone());
+    }
+    rubiesWon = root.systemData.ruby - rubiesBefore;
+}
+
+void BattleManager::MatchWeaponsToMissiles(AttackMissile& attack) {
+    if (const auto [battery, point, rate] = Engage(attack); battery) battery->OnFire(attack, *point, rate);
+}
+
+void BattleManager::MockTest() {
+    constexpr size_t kWavesLeft = 5;
+    balance = 2000;
+    step = &level().steps[level().steps.size() - std::min(kWavesLeft, level().steps.size())];
+}
+
+Sequence BattleManager::MockTestFireLoop() {
+    const Attack attack{.tag = AttackerTag::Rocket,
+                        .speedFrom = 8,
+                        .speedTo = 8,
+                        .heightFrom = 30,
+                        .heightTo = 40,
+                        .mach = 1,
+                        .targetTag = TargetTag::Building,
+                        .rate = 0.98f,
+                        .delay = 0.57f};
+    for (int index = 0; index <= 9999; ++index) {
+        co_await Seconds(8);
+        FireAttack(attack);
+    }
+}
+
+Sequence BattleManager::DelayHiddenDeactivate(float delaySeconds) {
+    hiddenAnimationOpen->SetActive(true);
+    co_await Seconds(delaySeconds);
+    hiddenAnimationOpen->SetActive(false);
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,79 @@
+// Runs the campaign level that the menu has chosen, from set-up to result. Its waves are in battle_waves.cpp.
+#pragma once
+
+#include "core/records/campaign_data.h"
+#include "level_battle/base/base_manager.h"
+#include "platform/scene/singleton.h"
+
+namespace skarnwall {
+
+class BattleManager : public Singleton<BattleManager, BaseManager>, public LevelBattle {
+public:
+    // Set by the scene.
+    Label* levelName = nullptr;
+    Label* wave = nullptr;
+    /// The reward of the present wave.
+    Label* fireGift = nullptr;
+
+    /// The present wave; null before the first and after the last.
+    const Step* step = nullptr;
+    /// This attempt has its result. No wave and no other result follows until a restart.
+    bool ended = false;
+    /// What the result paid.
+    int rubiesWon = 0;
+
+    void Start() override;
+
+    void InitGame();
+    void PauseGame();
+    void PlayGame();
+    void EndGame(bool win) { StartSequence(WaitingEndGame(win)); }
+    /// Clears the battle in place; `RestartGame` then opens its first wave.
+    void Reset();
+    void RestartGame() { NextStep(); }
+
+    // Waves
+
+    /// Pays the wave that was cleared and opens the build phase of the next, or wins the level.
+    void NextStep();
+    /// Starts the attack, unless this is the first wave and the base lacks something.
+    void Fire();
+    void FireAttack(const Attack& attack);
+    Vec2 GetAttackPos(float maxHeight, const Attack& attack, bool matching);
+    Vec2 GetTankAttackRandomPos(bool matching) override;
+    /// Every vehicle on the field has fired its whole load.
+    bool CheckTargetEneniesAmmoCapacity() const;
+
+    void MatchWeaponsToMissiles(AttackMissile& attack) override;
+
+    // For debug controls; nothing in the game calls these.
+
+    void StartPlayGame();
+    /// Much money, and on to the fifth wave from the end.
+    void MockTest();
+    /// One slow missile after another.
+    Sequence MockTestFireLoop();
+    Sequence DelayHiddenDeactivate(float delaySeconds);
+
+private:
+    static const MapData& map();
+    static const LevelData& level();
+
+    void DetectedGameOver() override;
+    void OnEnemyRemoved() override;
+
+    void WaitingFire();
+    Sequence FireLoop();
+    Sequence WaitingNextStep();
+    Sequence WaitingEndGame(bool win);
+
+    /// The pause between a cleared wave and the next is running.
+    bool waitingNextStep = false;
+    /// Every attack of the wave has been launched.
+    bool stepAttackFinish = false;
+    /// The next attack to launch and the seconds waited for it, so that a stopped launch loop can go on.
+    size_t stepAttackLog = 0;
+    float stepAttackLogTime = 0;
+};
+
+}  // namespace skarnwall
