@@ -5,6 +5,7 @@
 #include "core/localization_manager.h"
 #include "core/scene_names.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/duel/duel_scene.h"
 #include "scenes/level/level_scenes.h"
 
 namespace skarnwall {
@@ -22,6 +23,7 @@ Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
     });
     world.RegisterScene(kMenuScene, [](Scene&) {});
     world.RegisterScene(kPlayScene, BuildLevelScene);
+    world.RegisterScene(kPlayPVEScene, BuildDuelScene);
     world.LoadScene(kPreloadScene);
 }
 

@@ -1,0 +1,70 @@
+// The launching of attack missiles, and the fire control that answers them.
+#include "battlefield/attackers/attack_missile_pve.h"
+#include "battlefield/contact_names.h"
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/field.h"
+#include "core/play_controler.h"
+#include "duel/battle_controller.h"
+
+namespace skarnwall {
+namespace {
+
+/// Missiles start this far beyond their side's end of the field.
+constexpr float kLaunchSetBack = 6;
+
+}  // namespace
+
+void BattleController::OnFireAttack(PlayerState& attacker) {
+    if (ended) return;
+    for (int level = 1; level <= kMissileLevels; ++level) StartSequence(FireLoop(level, &attacker));
+}
+
+Sequence BattleController::FireLoop(int level, PlayerState* attacker) {
+    const AttackStack& queue = attacker->attackStackRunning;
+    if (queue.size(level) == 0 || std::exchange(attacker->attackRunning.lv(level), true)) co_return;
+    // The queue may grow during a wait.
+    for (int next = 0; next < queue.size(level); ++next) {
+        attacker->OnAttackEnemyUpdateCounting(level, next + 1);
+        FireAttack(queue.lv(level)[next], attacker->side);
+        co_await Seconds(attacker->attackData(level).delay.toFloat());
+    }
+    attacker->OnAttackEnemyEnd(level);
+}
+
+void BattleController::FireAttack(const Attack& attack, BattleSide side) {
+    const Vec2 start{side == BattleSide::Left ? -kLaunchSetBack : field::kDuelWidth + kLaunchSetBack, 0};
+    GameObject& missile = PlayControler::Instance()->GetAttackMissilePVE(start, contact::MissileLayer(side));
+    missile.Get<AttackMissilePVE>().Init(start, attack.position, attack.heightFrom, attack.speedFrom, attack.mach);
+}
+
+void BattleController::MatchWeaponsToMissiles(AttackMissilePVE& attack, BattleSide side) {
+    PlayerState& defender = GetPlayer(side);
+    const CorrectAntiAir match = CheckCorrectMissileAntiAir(defender.antiAirs, attack, defender);
+    if (!match.matchAntiAir) return;
+    UseAntiAirMissile(match.matchAntiAir->level, defender);
+    match.matchAntiAir->OnFirePVP(attack, *match.matchCorrectPlace, match.matchCorrectRate);
+}
+
+CorrectAntiAir BattleController::CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs,
+                                                            const AttackMissilePVE& attack,
+                                                            const PlayerState& state) const {
+    const auto leadTime = [&](Vec2 point) {
+        const float seconds = std::abs((attack.object().position().x - point.x) / attack.maxMoveSpeed);
+        return seconds * fastRate(attack.maxMoveSpeed, seconds);
+    };
+    return ChooseBattery(antiAirs, {attack, state.antiAirMissile, minHeightDefense, leadTime}, attack.mach);
+}
+
+bool BattleController::CheckMissilesCount(int level, const PlayerState& state) {
+    return IsMissileLevel(level) && state.antiAirMissile(level).count > 0;
+}
+
+float BattleController::fastRate(float speed, float seconds) const {
+    const float haste = Clamp01((speed - 10) / 22);
+    const float allowance = fps <= 30 ? fps * 0.4f / 30 : (std::min(fps, 60.0f) - 30) * 0.1f / 30 + 0.4f;
+    // 1 for the shortest flights, a half for those of two seconds and more.
+    const float urgency = 1 - (std::clamp(seconds, 0.2f, 2.0f) - 0.2f) / 3.6f;
+    return Clamp01(1 - urgency * (haste * 0.4f - allowance));
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,34 @@
+#include "duel/screen/advice.h"
+
+#include "duel/side/player_state.h"
+
+namespace skarnwall {
+namespace {
+
+bool CanIntercept(const PlayerState& side) {
+    for (int level = 1; level <= kMissileLevels; ++level) {
+        if (side.antiAir(level).count > 0 && side.antiAirMissile(level).count > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string_view BaseAdvice(const PlayerState& side) {
+    if (side.viewsEnemyHalf() || side.openMenuInGame || side.activeMenu == DuelTray::Upgrades) return {};
+    if (side.income == 0) return "duel_advice_build";
+    if (side.radars.empty()) return "duel_advice_radar";
+    if (side.antiAirs.empty()) return "duel_advice_battery";
+    if (!CanIntercept(side)) return "duel_advice_interceptors";
+    if (side.allowAttack && side.yourResult.attackBudget == 0) return "duel_advice_attack";
+    return {};
+}
+
+std::string_view AttackAdvice(const PlayerState& side) {
+    if (!side.allowAttack) return "duel_guide_truce";
+    if (!side.attackStack.empty()) return "duel_guide_fire";
+    if (side.attackMissileActive == 0) return "duel_guide_pick";
+    return side.CheckAtatckMissileBalance(side.attackMissileActive) ? "duel_guide_aim" : "duel_guide_money";
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,56 @@
+// The menu of a running duel, which turns into its result.
+#include "core/play_controler.h"
+#include "duel/screen/battle_ui.h"
+#include "duel/screen/duel_reward.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/services/social.h"
+
+namespace skarnwall {
+namespace {
+
+void ShowTotals(const BattleUI::Totals& labels, const ResultLevel& tally) {
+    labels(1)->SetText(tally.income.textGrouped());
+    labels(2)->SetText(tally.defenseBudget.textGrouped());
+    labels(3)->SetText(tally.damage.textGrouped());
+    labels(4)->SetText(tally.attackBudget.textGrouped());
+}
+
+}  // namespace
+
+void BattleUI::RefreshMenu(const PlayerState& s) {
+    menuInGame->SetActive(s.openMenuInGame);
+    if (!s.openMenuInGame) return;
+
+    menuTitle->SetText("");
+    if (s.endGame) ShowResult(s);
+    ShowTotals(totalText, s.yourResult);
+    ShowTotals(totalEnemyText, s.enemy->yourResult);
+}
+
+void BattleUI::ShowResult(const PlayerState& s) {
+    for (GameObject* running : {btnMenuInGameBack, btnMenuInGameGiveUp, menuInGameNotice}) {
+        running->SetActive(false);
+    }
+    for (GameObject* ended : {btnMenuInGameMainMenu, menuInGameResult}) ended->SetActive(true);
+    menuTitle->SetKey(s.isWin ? "win" : "loss");
+    winImage->sprite = s.isWin ? spriteWin : spriteLoss;
+    if (!std::exchange(medalApplied, true)) PayOut(s);
+}
+
+void BattleUI::PayOut(const PlayerState& s) {
+    SystemData& profile = PlayControler::Instance()->systemData;
+    const int medals = MedalsAtStake(s.isWin, profile.power, s.enemy->systemData.power, profile.medal);
+    coinwin->SetActive(s.isWin);
+    coinloss->SetActive(!s.isWin);
+    medalUp->SetText(fmt::format("{}{}", s.isWin ? '+' : '-', medals));
+
+    profile.medal += s.isWin ? medals : -medals;
+    if (s.isWin) profile.ruby += kDuelWinRubies;
+    PlayControler::Instance()->SaveProfile();
+    engine().platform.social.ReportScore(profile.medal, kMedalLeaderboard, [](bool success) {
+        log::Debug("Submit score: {}", success ? "True" : "False");
+    });
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,45 @@
+// The screen before a duel. It seems to look for an opponent, makes one up, shows it and starts the duel.
+#pragma once
+
+#include <string>
+
+#include "core/records/system_data.h"
+#include "platform/scene/game_object.h"
+#include "platform/timing/tweens.h"
+
+namespace skarnwall {
+
+class Button;
+class Label;
+
+class SearchingController : public Component {
+public:
+    Label* YourPower = nullptr;
+    /// The opponent's card, hidden until the reveal.
+    GameObject* Enemy = nullptr;
+    Label* EnemyPower = nullptr;
+    Label* EnemyName = nullptr;
+    Label* EnemyLoading = nullptr;
+    Button* back = nullptr;
+
+    SystemData enemy;
+    std::string enemyName;
+
+    void Start() override;
+
+    /// Makes up `enemy` and `enemyName`.
+    void RandomUser();
+    /// Shows that opponent and starts the duel three seconds later. There is no way back from here.
+    void Reveal();
+    /// Stops the dots of "Loading".
+    void Stop();
+
+private:
+    Sequence Searching();
+    Sequence WaitingBattle();
+    void ShowDots(float phase);
+
+    TweenId tweenId = kNoTween;
+};
+
+}  // namespace skarnwall

@@ -1,0 +1,10 @@
+// The duel's scene: the search screen and, behind it, the double field with its controls and the tutorial.
+#pragma once
+
+#include "platform/scene/world.h"
+
+namespace skarnwall {
+
+void BuildDuelScene(Scene& scene);
+
+}  // namespace skarnwall

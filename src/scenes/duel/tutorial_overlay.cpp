@@ -1,0 +1,173 @@
+// The look of the lesson: a note at the top that says what to do, and a hand that shows it.
+#include "duel/tutorial/tutorial.h"
+#include "platform/drawing/camera.h"
+#include "platform/engine.h"
+#include "platform/timing/animator.h"
+#include "scenes/duel/duel_screens.h"
+#include "scenes/theme/controls.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr float kHandSize = 130;
+/// Where the fingertip is in the picture of the hand.
+constexpr Vec2 kFingertip{0.375f, 0.97f};
+constexpr float kTapSeconds = 1;
+constexpr float kDragSeconds = 2.2f;
+
+/// One showing of a drag hint.
+struct Drop {
+    std::string state;
+    std::string_view key;
+    float worldX;
+};
+
+void MoveTo(Widget widget, Vec2 screenPoint) {
+    widget.object()->SetPosition(screenPoint);
+}
+
+class Hints {
+public:
+    explicit Hints(Widget overlay) : root(overlay), engine(overlay.object()->engine()) {}
+
+    /// A note alone, over a clear screen.
+    GameObject* Notice(std::string name, std::string_view key) const {
+        const Widget hint = Add(std::move(name));
+        AddNote(hint, key);
+        return hint.object();
+    }
+
+    /// The hand taps whatever the hole stands over.
+    GameObject* Tap(std::string name, std::string_view key, std::string state = "tap") const {
+        const Widget hint(*Notice(std::move(name), key));
+        const Widget hand = AddHand(hint);
+        const auto pose = [hand, self = *this](float t) {
+            const float lift = std::abs(std::cos(t * kPi));
+            MoveTo(hand, self.holeCenter());
+            hand.object()->localPosition += Vec2{16, -20} * lift;
+            hand.object()->localScale = Vec2{1, 1} * Lerp(0.88f, 1.0f, lift);
+        };
+        hint.object()->Add<Animator>().AddState({std::move(state), kTapSeconds, pose, true});
+        return hint.object();
+    }
+
+    /// The hand drags from the hole to a marked place on the ground.
+    GameObject* Drag(std::string name, std::initializer_list<Drop> drops) const {
+        const Widget hint = Add(std::move(name));
+        Label* note = AddNote(hint, {}).label();
+        const Widget marker = hint.Box().Named("dropMarker").Size(120, 120);
+        marker.Picture("ui/disc").Tint(theme::kTeal.withAlpha(0.3f));
+        Pulse(marker.Picture("ui/ring").Tint(theme::kTeal), 0.1f);
+        const Widget hand = AddHand(hint);
+        auto& animator = hint.object()->Add<Animator>();
+        for (const Drop& drop : drops) {
+            const auto pose = [=, self = *this](float t) {
+                const Vec2 ground = self.engine.stage.mainCamera()->WorldToScreen({drop.worldX, 4});
+                const float way = Eased(Ease::InOutCubic, Clamp01((t - 0.15f) / 0.6f));
+                note->SetKey(drop.key);
+                MoveTo(marker, ground);
+                MoveTo(hand, Lerp(self.holeCenter(), ground, way));
+                hand.Tint(kWhite.withAlpha(Clamp01(std::min(t * 10 + 0.3f, (1 - t) * 10))));
+            };
+            animator.AddState({drop.state, kDragSeconds, pose, true});
+        }
+        return hint.object();
+    }
+
+private:
+    Widget Add(std::string name) const { return root.Box().Named(std::move(name)).Hidden(); }
+
+    static Widget AddNote(Widget hint, std::string_view key) {
+        const Widget note = hint.Panel(theme::kSheet.edged(theme::kTeal)).Size(1120, 176).At(kTop, {0, -226});
+        note.Row(24).Padding(28, 0).Icon("menu/avatar_player", 128);
+        return note.Caption(key, {36, theme::kText, false}).Named("hintText").Lines(3).Flex().Left();
+    }
+
+    static Widget AddHand(Widget hint) {
+        const Widget hand = hint.Icon("icons/hand", kHandSize);
+        hand.rect()->pivot = kFingertip;
+        return hand;
+    }
+
+    Vec2 holeCenter() const { return root.object()->Get<HoleOverlay>().center * engine.screenSize(); }
+
+    Widget root;
+    Engine& engine;
+};
+
+/// The attack button sleeps through the truce, so its hint first shows the countdown.
+void ExplainTruce(GameObject& hint, const BattleUI& ui) {
+    Label* note = hint.FindInChildren<Label>();
+    const Widget clock =
+        Widget(hint).Panel(theme::kGlass.edged(theme::kGold)).Size(300, 96).At(kTop, {0, -420});
+    clock.Row().Icon("icons/clock", 56);
+    Label* time = clock.Text("", theme::kTitle.in(theme::kGold)).Named("hintTime").Size(160, 0).label();
+    const auto follow = [=, &ui](float) {
+        const bool truce = ui.truceBanner->activeSelf();
+        note->SetKey(truce ? "tutorial_truce" : "tutorial_pick_missile");
+        clock.object()->SetActive(truce);
+        time->SetText(ui.BattleStartTimeout->text());
+    };
+    hint.Add<Animator>().AddState({"following", 1, follow, true});
+}
+
+void AddHints(const Hints& hints, Tutorial& lesson) {
+    lesson.house = hints.Tap("house", "tutorial_open_buildings");
+    lesson.dragHouse = hints.Drag("dragHouse", {{"2_1", "tutorial_building_1", 5},
+                                                {"2_2", "tutorial_building_2", 11},
+                                                {"step2", "tutorial_building_3", 16},
+                                                {"2_3", "tutorial_building_4", 21}});
+    lesson.back = hints.Tap("backHint", "tutorial_back");
+    lesson.anti = hints.Tap("anti", "tutorial_open_weapons", "step4");
+    // The radar stands in front of the battery, so that the battery hears of the missile in good time.
+    lesson.dragRadar = hints.Drag("dragRadar", {{"step5", "tutorial_radar", 32}});
+    lesson.dragAnti = hints.Drag("dragAnti", {{"step6", "tutorial_battery", 27}});
+    lesson.missile = hints.Tap("missile", "tutorial_open_interceptors");
+    lesson.missileDef = hints.Tap("missileDef", "tutorial_interceptor");
+    lesson.noti_defense = hints.Notice("noti_defense", "tutorial_incoming");
+    lesson.right = hints.Tap("right", "tutorial_look_across");
+    lesson.icbm = hints.Tap("icbm", "tutorial_pick_missile");
+    lesson.icbmAttack = hints.Tap("icbmAttack", "tutorial_aim");
+    lesson.attack = hints.Tap("attack", "tutorial_fire");
+    lesson.noti_attack = hints.Notice("noti_attack", "tutorial_done");
+}
+
+void SetTargets(Tutorial& lesson, GameObject& screen) {
+    const auto control = [&](std::string_view name) { return &screen.find(name)->Get<RectTransform>(); };
+    lesson.targetBuildings = control("btnCenterBuilding");
+    lesson.targetBuilding5 = control("btnBuildingLv5");
+    lesson.targetBuilding4 = control("btnBuildingLv4");
+    lesson.targetBuilding3 = control("btnBuildingLv3");
+    lesson.targetBack = control("btnBack");
+    lesson.targetAnti = control("btnCenterWeapon");
+    lesson.targetRadar = control("btnWeaponRadar");
+    lesson.targetAnti1 = control("btnWeaponAntiAirLv1");
+    lesson.targetMissile = control("btnCenterWar");
+    lesson.targetMissile1 = control("btnWeaponAntiAirMissileLv1");
+    lesson.targetRight = control("btnRight");
+    lesson.targetIcbm1 = control("btnAttackMissileLv1");
+    lesson.targetAttack = control("btnFire");
+}
+
+}  // namespace
+
+void AddTutorial(Scene& scene, const BattleUI& ui) {
+    const Widget screen = Widget::Screen(scene, {}, theme::kTutorialOrder, Canvas::Fit::Width);
+    auto& lesson = screen.object()->Add<Tutorial>();
+    const Widget overlay = screen.Box().Named("tutorial").Hidden();
+    lesson.tutorial = overlay.object();
+    lesson.overlay = &lesson.tutorial->Add<HoleOverlay>();
+    lesson.overlay->raycastTarget = true;
+    lesson.shade = theme::kInk.withAlpha(0.62f);
+    lesson.tutorial->Add<RaycastHole>();
+
+    SetTargets(lesson, ui.object());
+    AddHints(Hints(overlay), lesson);
+    ExplainTruce(*lesson.icbm, ui);
+
+    const Widget skip = overlay.TextButton("btnSkip", "tutorial_skip", theme::kGlass);
+    skip.Size(276, theme::kTouchSize).At(kTopRight, {-theme::kMargin, -126});
+    skip.OnClick([&lesson] { lesson.StepStartEnd(); }).object()->tag = Tutorial::kSkipTag;
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,88 @@
+// The first duel, played as a newcomer would: by doing what the hand shows.
+#include "duel/tutorial/tutorial.h"
+#include "core/scene_names.h"
+#include "support/duel_test.h"
+
+namespace skarnwall {
+namespace {
+
+class TutorialTest : public DuelTest {
+protected:
+    void SetUp() override {
+        DuelTest::SetUp();
+        engine().world.LoadScene(kPlayPVEScene);
+        engine().world.UnloadScene(kMenuScene);
+    }
+
+    static Tutorial& lesson() { return *Tutorial::Instance(); }
+    Vec2 hole() { return lesson().overlay->center * engine().screenSize(); }
+
+    void FollowHint(std::string_view control) {
+        const int step = lesson().tutorialStep;
+        driver().Until([&] { return driver().usable(control); }, control);
+        EXPECT_LT((hole() - driver().rect(control).center()).length(), 1) << control;
+        if (driver().visible("dropMarker")) {
+            driver().DragBetween(hole(), driver().rect("dropMarker").center());
+        } else {
+            driver().TapAt(hole());
+        }
+        ASSERT_EQ(lesson().tutorialStep, step + 1) << control;
+    }
+};
+
+TEST_F(TutorialTest, NineteenStepsBuildABaseStopAMissileAndFireOne) {
+    driver().Until("EnemyName");
+    EXPECT_FALSE(driver().usable("back"));
+    driver().Until("house");
+    driver().TapAt(driver().rect("btnCenterWeapon").center());
+    EXPECT_EQ(own().activeMenu, DuelTray::Main) << "the overlay swallows what is beside the hole";
+
+    for (const char* control :
+         {"btnCenterBuilding", "btnBuildingLv5", "btnBuildingLv4", "btnBuildingLv3", "btnBuildingLv4",
+          "btnBack", "btnCenterWeapon", "btnWeaponRadar", "btnWeaponAntiAirLv1", "btnBack", "btnCenterWar",
+          "btnWeaponAntiAirMissileLv1", "btnBack", "btnRight"}) {
+        ASSERT_NO_FATAL_FAILURE(FollowHint(control));
+    }
+    driver().Until("hintTime", "00:05");
+    EXPECT_EQ(own().antiAirMissile(1).count, 0);
+    EXPECT_EQ(own().yourResult.damage, 0);
+
+    FollowHint("btnAttackMissileLv1");
+    driver().Until("icbmAttack");
+    driver().TapAt(hole());
+    FollowHint("btnFire");
+    driver().Until("noti_attack");
+    driver().Wait(4.1f);
+    EXPECT_EQ(lesson().tutorialStep, 19);
+    EXPECT_FALSE(driver().visible("tutorial"));
+    EXPECT_FALSE(savedProfile().tutorial);
+
+    driver().Wait(20);
+    EXPECT_GT(enemy().yourResult.damage + inUse(PoolKind::SmokeEffect), 0) << "a house stood at the target";
+    EXPECT_EQ(enemy().yourResult.attackBudget, "1.5"_dec);
+}
+
+TEST_F(TutorialTest, StepCountsOnceAndSkipEndsTheLessonEvenBetweenSteps) {
+    driver().Until("house");
+    lesson().CheckTutorialAction();
+    lesson().CheckTutorialAction();
+    EXPECT_EQ(lesson().tutorialStep, 1);
+    driver().RunScript("tap btnSkip\nwait 1");
+    EXPECT_FALSE(driver().visible("tutorial"));
+    EXPECT_FALSE(savedProfile().tutorial);
+}
+
+TEST_F(TutorialTest, PlayerWhoOnlyWaitsLosesAndCanStillLeave) {
+    driver().RunScript("until menuTitle Defeat\ntap btnMenuInGameMainMenu\nwait 1");
+    EXPECT_TRUE(engine().world.isLoaded(kMenuScene));
+    EXPECT_TRUE(savedProfile().tutorial);
+}
+
+TEST_F(TutorialTest, SearchCanBeLeftBeforeTheReveal) {
+    driver().RunScript("until EnemyLoading Loading...\ntap back\nwait 1");
+    EXPECT_TRUE(engine().world.isLoaded(kMenuScene));
+    EXPECT_FALSE(engine().world.isLoaded(kPlayPVEScene));
+}
+
+}  // namespace
+}  // namespace skarnwall
