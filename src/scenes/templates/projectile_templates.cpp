@@ -117,8 +117,8 @@ Kind& BuildShell(GameObject& root, std::string_view layer, std::string_view spri
 }
 
 void BuildTankShell(GameObject& root) {
-    BuildShell<ArtilleryShell>(root, contact::kArtilleryShell, "units/shell", "ArtilleryShellBase")
-        .polygonCollider2D = &root.Get<PolygonCollider>();
+    auto& shell = BuildShell<ArtilleryShell>(root, contact::kArtilleryShell, "units/shell", "ArtilleryShellBase");
+    shell.polygonCollider2D = &root.Get<PolygonCollider>();
     AddTrail(root, 0.6f, 0.1f).color = theme::kLoss.withAlpha(0.8f);
 }
 
