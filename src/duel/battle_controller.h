@@ -33,7 +33,9 @@ public:
     BattleSide localSide() const override { return playerSide; }
     PlayerState& LeftPlayer() { return left.value(); }
     PlayerState& RightPlayer() { return right.value(); }
-    PlayerState& GetPlayer(BattleSide side) { return side == BattleSide::Left ? LeftPlayer() : RightPlayer(); }
+    PlayerState& GetPlayer(BattleSide side) {
+        return side == BattleSide::Left ? LeftPlayer() : RightPlayer();
+    }
     PlayerState& LocalPlayer() { return GetPlayer(playerSide); }
     PlayerState& EnenyPlayer() { return GetPlayer(Opposite(playerSide)); }
     PlayerState& GetMyPlayer() { return LocalPlayer(); }
@@ -101,7 +103,8 @@ public:
 
     /// A missile has entered a radar ring of `side`.
     void MatchWeaponsToMissiles(AttackMissilePVE& attack, BattleSide side) override;
-    CorrectAntiAir CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs, const AttackMissilePVE& attack, const PlayerState& state) const;
+    CorrectAntiAir CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs,
+                                              const AttackMissilePVE& attack, const PlayerState& state) const;
     static bool CheckMissilesCount(int level, const PlayerState& state);
     static void UseAntiAirMissile(int level, PlayerState& state) { state.UseAntiAirMissile(level); }
     /// The share of the missile's remaining flight time that its interceptor gets.

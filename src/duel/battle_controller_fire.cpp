@@ -34,7 +34,8 @@ Sequence BattleController::FireLoop(int level, PlayerState* attacker) {
 void BattleController::FireAttack(const Attack& attack, BattleSide side) {
     const Vec2 start{side == BattleSide::Left ? -kLaunchSetBack : field::kDuelWidth + kLaunchSetBack, 0};
     GameObject& missile = PlayControler::Instance()->GetAttackMissilePVE(start, contact::MissileLayer(side));
-    missile.Get<AttackMissilePVE>().Init(start, attack.position, attack.heightFrom, attack.speedFrom, attack.mach);
+    missile.Get<AttackMissilePVE>().Init(start, attack.position, attack.heightFrom, attack.speedFrom,
+                                         attack.mach);
 }
 
 void BattleController::MatchWeaponsToMissiles(AttackMissilePVE& attack, BattleSide side) {

@@ -18,8 +18,8 @@ protected:
     Vec2 hole() { return lesson().overlay->center * engine().screenSize(); }
 
     void FollowHint(std::string_view control) {
-        const int step = lesson().tutorialStep;
         driver().Until([&] { return driver().usable(control); }, control);
+        const int step = lesson().tutorialStep;
         EXPECT_LT((hole() - driver().rect(control).center()).length(), 1) << control;
         if (driver().visible("dropMarker")) {
             driver().DragBetween(hole(), driver().rect("dropMarker").center());

@@ -8,7 +8,8 @@ namespace {
 
 template <typename Record>
 UpgradeOffer RangeOffer(const Record& record) {
-    return {record.updatePrice, record.radius, record.radiusMax, record.updateRadiusUnit, "m", record.displayRadiusRate};
+    return {record.updatePrice,      record.radius, record.radiusMax,
+            record.updateRadiusUnit, "m",           record.displayRadiusRate};
 }
 
 UpgradeOffer ReloadOffer(const AntiAirData& record, int price) {
@@ -51,9 +52,9 @@ void BattleUI::LoadInterceptors(const PlayerState& s) {
 void BattleUI::Load4(const PlayerState& s) {
     if (s.activeMenu != DuelTray::Attack) return;
     for (int level = 1; level <= kMissileLevels; ++level) {
-        InitAttackMissileLockAndUnlock(*btnAttackMissileLv(level), s.attackMissile(level),
-                                       s.attackStackCounting(level), s.balance, s.attackMissileActive == level,
-                                       s.allowAttack && !s.attackData(level).locked);
+        InitAttackMissileLockAndUnlock(
+            *btnAttackMissileLv(level), s.attackMissile(level), s.attackStackCounting(level), s.balance,
+            s.attackMissileActive == level, s.allowAttack && !s.attackData(level).locked);
     }
     attackGuide->SetKey(AttackAdvice(s));
 }
@@ -63,11 +64,13 @@ void BattleUI::LoadMenu(const PlayerState& s) {
     for (int level = 1; level <= kMissileLevels; ++level) {
         const AntiAirData& battery = s.systemDataUpgrade.antiAir(level);
         InitUpgradeBtn(btnMenuAntiAirRadius(level), RangeOffer(battery), s.balance);
-        InitUpgradeBtn(btnMenuAntiAirReload(level), ReloadOffer(battery, battery.updateDelayPrice), s.balance);
+        InitUpgradeBtn(btnMenuAntiAirReload(level), ReloadOffer(battery, battery.updateDelayPrice),
+                       s.balance);
 
         const AntiAirData& attack = s.attackData(level);
         const int price = attack.locked ? attack.unlockPrice : attack.updateDelayPrice;
-        InitUpgradeAttackBtn(btnMenuAttackReload(level), ReloadOffer(attack, price), attack.locked, s.balance);
+        InitUpgradeAttackBtn(btnMenuAttackReload(level), ReloadOffer(attack, price), attack.locked,
+                             s.balance);
     }
 }
 

@@ -17,7 +17,8 @@ void Fill(GameObject& card, bool usable, std::string_view price, std::string_vie
 }
 
 std::string PriceText(int aid, const std::string& amount) {
-    return aid > 0 ? fmt::format("{} +{}", LocalizationManager::Instance()->GetText("free"), aid) : "$" + amount;
+    return aid > 0 ? fmt::format("{} +{}", LocalizationManager::Instance()->GetText("free"), aid)
+                   : "$" + amount;
 }
 
 }  // namespace
@@ -29,8 +30,8 @@ void InitRadar(GameObject& card, const UnitInfo& row, Decimal balance) {
          limited ? fmt::format("{}/{}", row.count, row.limit) : std::to_string(row.count));
 }
 
-void InitAntiAirMissileLockAndUnlock(GameObject& card, const AntiAirMissileInfo& row, const AntiAirInfo& battery,
-                                     Decimal balance, int multiple) {
+void InitAntiAirMissileLockAndUnlock(GameObject& card, const AntiAirMissileInfo& row,
+                                     const AntiAirInfo& battery, Decimal balance, int multiple) {
     const Decimal total = row.cost * multiple;
     card.child(kLock).SetActive(!battery.unlocked);
     Fill(card, battery.unlocked && (total <= balance || row.aid > 0),

@@ -16,8 +16,8 @@ inline void InitAntiAirLockAndUnlock(GameObject& card, const AntiAirInfo& row, D
     InitRadar(card, row, balance);
 }
 
-void InitAntiAirMissileLockAndUnlock(GameObject& card, const AntiAirMissileInfo& row, const AntiAirInfo& battery,
-                                     Decimal balance, int multiple);
+void InitAntiAirMissileLockAndUnlock(GameObject& card, const AntiAirMissileInfo& row,
+                                     const AntiAirInfo& battery, Decimal balance, int multiple);
 /// The count is of the missiles still to launch and, after a plus, of those bought and not yet ordered.
 void InitAttackMissileLockAndUnlock(GameObject& card, const AntiAirMissileInfo& row, int runningCount,
                                     Decimal balance, bool selected, bool allowAttack);

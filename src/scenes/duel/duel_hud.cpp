@@ -22,17 +22,21 @@ void AddScoreboard(Widget screen, BattleUI& ui) {
     ui.ownColor = theme::kTeal;
     ui.enemyColor = theme::kLoss;
 
-    const Widget bar = board.Wash(theme::kDanger.fill).Size(BattleUI::kProgressWidth, 18).At(kBottom, {0, 14}).Row();
+    const Widget bar =
+        board.Wash(theme::kDanger.fill).Size(BattleUI::kProgressWidth, 18).At(kBottom, {0, 14}).Row();
     ui.gridLayoutLine = &bar.object()->Get<LayoutGroup>();
-    ui.progressRectTransform = bar.Wash({theme::kTeal, theme::kPrimary.fill.top}).Named("progress").Size(1, 0).rect();
+    ui.progressRectTransform =
+        bar.Wash({theme::kTeal, theme::kPrimary.fill.top}).Named("progress").Size(1, 0).rect();
     bar.Wash(theme::kText).Size(3, 26).At(kCenter);
 }
 
 void AddCountdowns(Widget screen, BattleUI& ui) {
-    const Widget truce = screen.Panel(theme::kGlass.edged(theme::kGold)).Size(260, theme::kTouchSize).Column(-8);
+    const Widget truce =
+        screen.Panel(theme::kGlass.edged(theme::kGold)).Size(260, theme::kTouchSize).Column(-8);
     ui.truceBanner = truce.At(kTop, {kScoreWidth / 2 + theme::kGap + 130, -theme::kMargin}).Solid().object();
     truce.Caption("duel_truce", theme::kCaption).Size(236, 0);
-    ui.BattleStartTimeout = truce.Text({}, theme::kHeading.in(theme::kGold)).Named("BattleStartTimeout").label();
+    ui.BattleStartTimeout =
+        truce.Text({}, theme::kHeading.in(theme::kGold)).Named("BattleStartTimeout").label();
 
     const Widget end = screen.Panel(theme::kGlass.edged(theme::kGold)).Size(860, 130).Row(24).Padding(36, 0);
     ui.endGameBanner = end.At(kTop, {0, -130}).Hidden().object();
@@ -61,7 +65,8 @@ void AddTools(Widget toolbar, BattleUI& ui, PlayerInput& input) {
 GameObject* AddHalfSwitch(Widget screen, const BattleUI& ui, PlayerInput& input, BattleSide leadsTo) {
     const bool right = leadsTo == BattleSide::Right;
     const Widget button = screen.Pad(right ? "btnRight" : "btnLeft", theme::kGlass).Size(150, 136).Hidden();
-    button.At(right ? kBottomRight : kBottomLeft, {right ? -theme::kMargin : theme::kMargin, kTrayHeight + 26});
+    button.At(right ? kBottomRight : kBottomLeft,
+              {right ? -theme::kMargin : theme::kMargin, kTrayHeight + 26});
     const Widget attack = button.Panel(theme::kDanger);
     const Widget home = button.Panel(theme::kPrimary);
     for (const auto& [face, key] : {std::pair{attack, "duel_to_enemy"}, {home, "duel_to_base"}}) {
@@ -88,7 +93,8 @@ void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
     ui.btnLeft = AddHalfSwitch(screen, ui, input, BattleSide::Left);
     ui.btnRight = AddHalfSwitch(screen, ui, input, BattleSide::Right);
     AddAdvice(screen, [&ui] {
-        const bool quiet = !ui.state || ui.endGameBanner->active() || Tutorial::Instance()->tutorial->active();
+        const bool quiet =
+            !ui.state || ui.endGameBanner->active() || Tutorial::Instance()->tutorial->active();
         return quiet ? std::string_view() : BaseAdvice(*ui.state);
     });
 }

@@ -60,7 +60,8 @@ void AddAttackRow(Widget row, BattleUI& ui, PlayerInput& input) {
     }
     const Widget guide = row.Box().Size(600, 0).Row(16).Padding(20, 0);
     guide.Icon("icons/info", 44).Tint(theme::kTeal);
-    ui.attackGuide = guide.Text({}, theme::kBody).Named("attackGuide").Lines(3).Flex().Left().Shadowed().label();
+    ui.attackGuide =
+        guide.Text({}, theme::kBody).Named("attackGuide").Lines(3).Flex().Left().Shadowed().label();
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ void AddDuelTrays(Widget screen, BattleUI& ui, PlayerInput& input) {
     AddInterceptorRow(OpenRow(band, ui, DuelTray::Interceptors), ui, input);
     AddAttackRow(OpenRow(band, ui, DuelTray::Attack), ui, input);
 
-    const Widget fire = screen.Pad("btnFire", theme::kDanger).Size(236, kCardSize.y).At(kBottom, {0, 18}).Hidden();
+    const Widget fire =
+        screen.Pad("btnFire", theme::kDanger).Size(236, kCardSize.y).At(kBottom, {0, 18}).Hidden();
     fire.Caption("duel_fire", {58}).Fill(16, 8).Shadowed();
     ui.btnFire = fire.OnClick([&input] { input.OnAttackEnemy(); }).button();
 }
