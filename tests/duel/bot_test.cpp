@@ -1,6 +1,7 @@
 // What the bot does on the field.
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <set>
 
 #include "battlefield/defenders/anti_air.h"
@@ -102,7 +103,7 @@ TEST_P(BotMatch, BuildsDefendsAndAttacksAndEarnsMoreWhenClever) {
             SCOPED_TRACE(fmt::format("side {}, intelligence {}", static_cast<int>(playerSide), intelligence));
             Begin({playerSide, kBotStrategies[GetParam()], intelligence});
             SparringPartner partner(own());
-            partner.peaceful = true;
+            partner.firstAttackTick = INT_MAX;
             bool launched = false;
             while (!launched || duel().frameTime < 30 || enemy().yourResult.defenseBudget == 0) {
                 ASSERT_LT(duel().frameTime, 120);

@@ -12,7 +12,7 @@ namespace {
 
 struct Series {
     int matches = 5;
-    float minutes = 15;
+    MatchRules rules;
 };
 
 void PrintRow(Engine& engine, Driver& driver, const DuelSetup& setup, Series series) {
@@ -21,7 +21,7 @@ void PrintRow(Engine& engine, Driver& driver, const DuelSetup& setup, Series ser
     float seconds = 0;
     Decimal earned, defence, attack, dealt, taken;
     for (int match = 0; match < series.matches; ++match) {
-        const MatchResult result = PlayMatch(engine, driver, setup, series.minutes * 60);
+        const MatchResult result = PlayMatch(engine, driver, setup, series.rules);
         ++wins[result.winner];
         seconds += result.seconds;
         earned += result.bot.income;
@@ -69,8 +69,10 @@ int main(int argc, char** argv) try {
     skarnwall::Series series;
     CLI::App app("Plays every bot strategy against one fixed test player.", "skarnwall-spar");
     app.add_option("--matches", series.matches, "Matches for each line")->check(CLI::PositiveNumber);
-    app.add_option("--minutes", series.minutes, "Game time after which a match stays open")
+    app.add_option("--minutes", series.rules.minutes, "Game time after which a match stays open")
         ->check(CLI::PositiveNumber);
+    app.add_option("--first-attack", series.rules.firstAttackTick,
+                   "The five-second tick from which the test player attacks");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
     CLI11_PARSE(app, argc, argv);
     skarnwall::PrintTable(options, series);

@@ -5,7 +5,6 @@
 #include "duel/battle_entry.h"
 #include "duel/input/player_input.h"
 #include "duel/search/searching_controller.h"
-#include "spar/sparring_partner.h"
 
 namespace skarnwall {
 
@@ -36,12 +35,13 @@ BattleController& StartDuel(Engine& engine, Driver& driver, const DuelSetup& set
     return duel;
 }
 
-MatchResult PlayMatch(Engine& engine, Driver& driver, const DuelSetup& setup, float seconds) {
+MatchResult PlayMatch(Engine& engine, Driver& driver, const DuelSetup& setup, MatchRules rules) {
     BattleController& duel = StartDuel(engine, driver, setup);
     PlayerState& own = duel.LocalPlayer();
     SparringPartner partner(own);
+    partner.firstAttackTick = rules.firstAttackTick;
     MatchResult result;
-    for (; result.seconds < seconds && !own.endGame; result.seconds += SparringPartner::kPace) {
+    for (; result.seconds < rules.minutes * 60 && !own.endGame; result.seconds += SparringPartner::kPace) {
         partner.Move(duel.frameTime);
         driver.Wait(SparringPartner::kPace);
     }

@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "duel/battle_controller.h"
+#include "spar/sparring_partner.h"
 
 namespace skarnwall {
 
@@ -39,7 +40,12 @@ struct MatchResult {
     ResultLevel bot;
 };
 
-/// Until the duel ends or the game time has passed.
-MatchResult PlayMatch(Engine& engine, Driver& driver, const DuelSetup& setup, float seconds);
+struct MatchRules {
+    /// Game time after which the match stays open.
+    float minutes = 15;
+    int firstAttackTick = SparringPartner::kUsualFirstAttackTick;
+};
+
+MatchResult PlayMatch(Engine& engine, Driver& driver, const DuelSetup& setup, MatchRules rules);
 
 }  // namespace skarnwall

@@ -33,7 +33,7 @@ void SparringPartner::PlaceDefence(int level, float depth, int interceptors) {
 }
 
 void SparringPartner::Move(int frameTime) {
-    if (!Defend(frameTime) && !Grow(frameTime) && !peaceful) Attack();
+    if (!Defend(frameTime) && !Grow(frameTime) && frameTime >= firstAttackTick) Attack();
 }
 
 bool SparringPartner::Defend(int frameTime) {

@@ -11,11 +11,13 @@ class SparringPartner {
 public:
     /// Game seconds between two moves: a brisk pace for a person.
     static constexpr float kPace = 2;
+    /// Four minutes, by which its own base is complete.
+    static constexpr int kUsualFirstAttackTick = 48;
 
     explicit SparringPartner(PlayerState& own) : side(own), hands(own, kHighestIntelligence, dice) {}
 
-    /// A peaceful partner never attacks.
-    bool peaceful = false;
+    /// The tick of the duel's clock until which it only builds and defends.
+    int firstAttackTick = kUsualFirstAttackTick;
 
     /// Makes one purchase at most.
     void Move(int frameTime);

@@ -1,8 +1,7 @@
 // Shows a row of the duel's shop on its card: the price, the count, and whether it can be bought.
 #pragma once
 
-#include "core/records/shop_rows.h"
-#include "platform/scene/game_object.h"
+#include "level_battle/hud/shop_card.h"
 
 namespace skarnwall {
 
