@@ -9,6 +9,30 @@ struct Settings {
     /// Base addresses of the music and the pictures, without a slash at the end.
     std::string contentUrl;
     std::string mirrorUrl;
+
+    /// The store's ids of the six ruby packs.
+    std::string productSmallId;
+    std::string productMediumId;
+    std::string productMediumPlusId;
+    std::string productLargeId;
+    std::string productXlargeId;
+    std::string productSuperId;
+
+    /// The accounts with the direct ad network. The Android one serves on every platform.
+    std::string directAndroidAppId;
+    std::string directIosAppId;
+    std::string directAndroidPlacementId;
+    std::string directIosPlacementId;
+
+    /// Likewise with the ad mediation service. No log may show them.
+    std::string mediationAndroidAppKey;
+    std::string mediationIosAppKey;
+    std::string mediationAndroidRewardedAd;
+    std::string mediationIosRewardedAd;
+
+    /// What the share reward passes on.
+    std::string shareTitle;
+    std::string shareLink;
 };
 
 }  // namespace skarnwall

@@ -11,12 +11,21 @@ DesktopGame::DesktopGame(const GameOptions& options)
       audio(options.sound ? MixerAudio::Output::Speakers : MixerAudio::Output::None),
       social(device.dataFolder(), engineAccess()),
       analytics(device.dataFolder()),
+      standIns(engineAccess()),
+      store(device.dataFolder(), PackProductIds(settings), standIns),
+      directAds(standIns),
+      adMediation(standIns),
+      shareSheet(device, standIns),
       game({.device = device,
             .graphics = graphics,
             .audio = audio,
             .http = http,
             .social = social,
-            .analytics = analytics},
+            .analytics = analytics,
+            .store = store,
+            .directAds = directAds,
+            .adMediation = adMediation,
+            .shareSheet = shareSheet},
            settings, options.seed) {}
 
 EngineAccess DesktopGame::engineAccess() {

@@ -2,11 +2,15 @@
 // run one of these; it needs no display.
 #pragma once
 
+#include "desktop/ads/local_ad_mediation.h"
+#include "desktop/ads/local_direct_ads.h"
 #include "desktop/analytics/local_analytics.h"
 #include "desktop/game_options.h"
 #include "desktop/graphics/desktop_graphics.h"
+#include "desktop/share/local_share_sheet.h"
 #include "desktop/social/local_social.h"
 #include "desktop/sound/mixer_audio.h"
+#include "desktop/store/local_store.h"
 #include "desktop/system/desktop_device.h"
 #include "desktop/web/curl_http.h"
 #include "scenes/game.h"
@@ -27,6 +31,11 @@ public:
     CurlHttp http;
     LocalSocial social;
     LocalAnalytics analytics;
+    StandInHost standIns;
+    LocalStore store;
+    LocalDirectAds directAds;
+    LocalAdMediation adMediation;
+    LocalShareSheet shareSheet;
     /// Last, so that every service outlives it.
     Game game;
 

@@ -24,6 +24,22 @@ struct Field {
 constexpr std::array kFields{
     Field{"contentUrl", &Settings::contentUrl, Kind::ContentAddress},
     Field{"mirrorUrl", &Settings::mirrorUrl, Kind::ContentAddress},
+    Field{"productSmallId", &Settings::productSmallId},
+    Field{"productMediumId", &Settings::productMediumId},
+    Field{"productMediumPlusId", &Settings::productMediumPlusId},
+    Field{"productLargeId", &Settings::productLargeId},
+    Field{"productXlargeId", &Settings::productXlargeId},
+    Field{"productSuperId", &Settings::productSuperId},
+    Field{"directAndroidAppId", &Settings::directAndroidAppId},
+    Field{"directIosAppId", &Settings::directIosAppId},
+    Field{"directAndroidPlacementId", &Settings::directAndroidPlacementId},
+    Field{"directIosPlacementId", &Settings::directIosPlacementId},
+    Field{"mediationAndroidAppKey", &Settings::mediationAndroidAppKey},
+    Field{"mediationIosAppKey", &Settings::mediationIosAppKey},
+    Field{"mediationAndroidRewardedAd", &Settings::mediationAndroidRewardedAd},
+    Field{"mediationIosRewardedAd", &Settings::mediationIosRewardedAd},
+    Field{"shareTitle", &Settings::shareTitle},
+    Field{"shareLink", &Settings::shareLink},
 };
 
 bool IsAddress(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "scenes/boot/boot_scene.h"
 #include "scenes/duel/duel_scene.h"
 #include "scenes/level/level_scenes.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace skarnwall {
 
@@ -21,9 +22,9 @@ Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
     world.RegisterScene(kPreloadScene, [this, campaign = LoadCampaign(assets + "/campaign")](Scene& scene) {
         BuildBootScene(scene, settings, campaign);
     });
-    world.RegisterScene(kMenuScene, [](Scene&) {});
     world.RegisterScene(kPlayScene, BuildLevelScene);
     world.RegisterScene(kPlayPVEScene, BuildDuelScene);
+    world.RegisterScene(kMenuScene, [this](Scene& scene) { BuildMenuScene(scene, settings); });
     world.LoadScene(kPreloadScene);
 }
 

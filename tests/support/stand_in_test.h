@@ -19,7 +19,8 @@ protected:
         Start();
         const Platform& real = engine().platform;
         game.emplace(Platform{real.device, real.graphics, audio ? *audio : real.audio, real.http, real.social,
-                              analytics ? *analytics : real.analytics},
+                              analytics ? *analytics : real.analytics, real.store, real.directAds,
+                              real.adMediation, real.shareSheet},
                      desktop().settings, 1);
         Run(Clock::kStep);
     }

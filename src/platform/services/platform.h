@@ -3,12 +3,16 @@
 
 namespace skarnwall {
 
+class AdMediation;
 class Analytics;
 class Audio;
 class Device;
+class DirectAds;
 class Graphics;
 class Http;
+class ShareSheet;
 class Social;
+class Store;
 
 /// The services outlive the engine that uses them.
 struct Platform {
@@ -18,6 +22,10 @@ struct Platform {
     Http& http;
     Social& social;
     Analytics& analytics;
+    Store& store;
+    DirectAds& directAds;
+    AdMediation& adMediation;
+    ShareSheet& shareSheet;
 };
 
 }  // namespace skarnwall

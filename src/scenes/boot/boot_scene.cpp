@@ -11,7 +11,10 @@
 #include "platform/log.h"
 #include "scenes/templates/templates.h"
 #include "scenes/theme/controls.h"
+#include "services/ads/ads_manager_direct.h"
+#include "services/ads/mediation_rewarded_ad_manager.h"
 #include "services/analytics/analytics_init.h"
+#include "services/shop/iap_manager.h"
 
 namespace skarnwall {
 namespace {
@@ -98,6 +101,13 @@ void AddAnalytics(Scene& scene, PlayControler& controller) {
     controller.onLevelFail.Connect(analytics, [&analytics](int level) { analytics.LogLevelFail(level); });
 }
 
+void AddShopServices(Scene& scene, const Settings& settings) {
+    const Platform& platform = scene.engine().platform;
+    scene.Add("IAPManager").Add<IAPManager>(platform.store, PackProductIds(settings));
+    scene.Add("AdsManagerDirect").Add<AdsManagerDirect>(platform.directAds, settings);
+    scene.Add("MediationRewardedAdManager").Add<MediationRewardedAdManager>(platform.adMediation, settings);
+}
+
 }  // namespace
 
 void BuildBootScene(Scene& scene, const Settings& settings, JsonData campaign) {
@@ -116,6 +126,7 @@ void BuildBootScene(Scene& scene, const Settings& settings, JsonData campaign) {
     AddAlert(scene);
     AddAudio(scene);
     AddAnalytics(scene, controller);
+    AddShopServices(scene, settings);
 }
 
 }  // namespace skarnwall

@@ -88,7 +88,8 @@ public:
     Widget Solid() const;
     /// Cuts its children off at its edges.
     Widget Clip() const;
-    /// Makes it a button if it is not one yet.
+    /// Both make it a button if it is not one yet.
+    Widget Clickable() const;
     Widget OnClick(std::function<void()> action) const;
 
     Widget Left() const { return Align(TextAlign::Left); }
@@ -99,7 +100,6 @@ public:
 
 private:
     Widget Align(TextAlign align) const;
-    Widget Clickable() const;
 
     GameObject* node;
 };

@@ -1,0 +1,105 @@
+#include "scenes/menu/menu_scene.h"
+
+#include "battlefield/view/content_map_scaler.h"
+#include "platform/drawing/camera.h"
+#include "scenes/menu/menu_parts.h"
+
+namespace skarnwall {
+namespace {
+
+constexpr float kTabHeight = 132;
+constexpr float kSmallTabWidth = 196;
+constexpr Vec2 kCounterSize{198, 72};
+
+/// A bar under the tab's button.
+void AddMarker(Widget button, MainMenu& menu, MenuTab tab) {
+    const Widget bar = button.Panel({theme::kTeal, kTransparent, 4}).Size(64, 8).At(kBottom, {0, -15});
+    menu.tabs[tab].marker = bar.Hidden().object();
+}
+
+Widget AddSmallTab(Widget row, std::string name, std::string_view icon, std::string_view key) {
+    const Widget tab =
+        row.Pad(std::move(name), theme::kGlass).Size(kSmallTabWidth, 0).Column(0).Padding(10, 0);
+    tab.Icon(icon, 82);
+    tab.Caption(key, {26});
+    return tab;
+}
+
+Widget AddBattleTab(Widget row, std::string name, std::string_view icon, std::string_view key,
+                    const theme::Surface& surface) {
+    const Widget tab = row.Pad(std::move(name), surface).Row(16).Padding(24, 0);
+    tab.Icon(icon, 104);
+    tab.Caption(key, theme::kTitle).Shadowed().Flex();
+    return tab;
+}
+
+void AddTabs(Widget screen, MainMenu& menu) {
+    const auto bind = [&menu](Widget button, MenuTab tab, void (MainMenu::*action)()) {
+        AddMarker(button.OnClick([&menu, action] { (menu.*action)(); }), menu, tab);
+    };
+    screen.Wash({theme::kInk.withAlpha(0), theme::kInk.withAlpha(0.8f)}).Size(0, 170).At(kBottom);
+    const Widget row = screen.Box().Size(0, kTabHeight).At(kBottom, {0, theme::kMargin}).Row(20);
+    bind(AddSmallTab(row, "btnDefense", "icons/defense", "menu_defense"), MenuTab::Defense,
+         &MainMenu::OnDefense);
+    bind(AddSmallTab(row, "btnShop", "icons/shop", "menu_shop"), MenuTab::Shop, &MainMenu::OnShop);
+
+    const Widget campaign =
+        AddBattleTab(row, "btnCampaign", "icons/campaign", "menu_campaign", theme::kPrimary).Size(480, 0);
+    campaign.OnClick([&menu] {
+        using enum MainMenu::Transition;
+        menu.OnLevelManager(menu.levelManager->activeSelf() ? Cut : CoverAndUncover);
+    });
+    AddMarker(campaign, menu, MenuTab::Play);
+    Beckon(campaign, 0.02f, [&menu] { return menu.mainMenu->activeSelf(); });
+
+    bind(AddBattleTab(row, "btnDuel", "icons/duel", "menu_duel", theme::kCard).Size(360, 0), MenuTab::PlayPVE,
+         &MainMenu::OnPve);
+    bind(AddSmallTab(row, "btnGuide", "icons/guide", "menu_guide"), MenuTab::Guide, &MainMenu::OnGuide);
+    bind(AddSmallTab(row, "btnRanking", "icons/ranking", "menu_ranking"), MenuTab::Ranking,
+         &MainMenu::OnRanking);
+
+    const Widget corner =
+        screen.Box().Size(0, theme::kTouchSize).Row().Hug().At(kTopRight, {-theme::kMargin, -20});
+    menu.quitBtn = corner.IconButton("quitBtn", "icons/quit").OnClick([&menu] { menu.OnQuit(); }).object();
+    bind(corner.IconButton("btnSetting", "icons/settings"), MenuTab::Setting, &MainMenu::OnSetting);
+}
+
+void AddCounters(Widget screen, MainMenu& menu) {
+    const Widget row =
+        screen.Box().Size(0, kCounterSize.y).Row(10).Hug().At(kTopLeft, {theme::kMargin, -theme::kMargin});
+    const auto add = [row](std::string name, std::string_view icon) {
+        const Widget counter = row.Panel(theme::kGlass).Size(kCounterSize.x, 0).Row(10).Padding(14, 0);
+        counter.Icon(icon, 50);
+        return counter.Text("", {34}).Named(std::move(name)).Flex().label();
+    };
+    menu.rubyText = add("rubyText", "icons/ruby");
+    menu.powerText = add("powerText", "icons/power");
+    menu.medalText = add("medalText", "icons/medal");
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& scene, const Settings& settings) {
+    scene.Add("MenuCamera").Add<Camera>().background = theme::kInk;
+    const Widget screen = Widget::Screen(scene, "menuCanvas", theme::kScreenOrder);
+    auto& menu = scene.Add("MainMenu").Add<MainMenu>(*PlayControler::Instance(), settings);
+    menu.canvas = screen.rect();
+
+    // Back to front.
+    AddTitlePanel(screen, menu);
+    AddLevelMapPanel(screen, menu);
+    AddShopDialog(screen, menu, settings);
+    AddDefenseDialog(screen, menu);
+    AddSettingDialog(screen, menu);
+    AddGuideDialog(screen, menu);
+    AddTabs(screen, menu);
+    AddCounters(screen, menu);
+    AddLevelPreview(screen, menu);
+    screen.object()->Add<ContentMapScaler>(*screen.rect(), menu.levelManagerScrollRect->content);
+
+    const Curtains curtains = Curtains::Add(scene);
+    menu.hiddenAnimationOpen = curtains.covering;
+    menu.hiddenAnimationClose = curtains.uncovering;
+}
+
+}  // namespace skarnwall

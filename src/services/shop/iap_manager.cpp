@@ -1,0 +1,67 @@
+#include "services/shop/iap_manager.h"
+
+#include <limits>
+
+#include "core/play_controler.h"
+#include "platform/log.h"
+#include "services/analytics/analytics_init.h"
+#include "services/live_menu.h"
+
+namespace skarnwall {
+namespace {
+
+/// Tells whether the rubies reached the disk.
+bool Grant(int pack) {
+    if (LiveMenu* menu = LiveMenu::Instance()) return menu->GrantPack(pack);
+    PlayControler& game = *PlayControler::Instance();
+    const int rubies = kPackRubies(pack);
+    game.systemData.ruby = std::min(game.systemData.ruby, std::numeric_limits<int>::max() - rubies) + rubies;
+    return game.SaveProfile();
+}
+
+}  // namespace
+
+void IAPManager::Awake() {
+    if (!Persist()) return;
+    try {
+        InitializeIAP();
+    } catch (const std::exception& error) {
+        // The game is whole without a store; its shop just has no products.
+        log::Debug("No store: {}", error.what());
+    }
+}
+
+void IAPManager::InitializeIAP() {
+    // A failed or cancelled purchase needs no answer, and fetched orders come again as pending ones.
+    Store& store = storeController;
+    store.onProductsFetched.Connect(*this, std::bind_front(&IAPManager::OnProductsFetched, this));
+    store.onPurchasePending.Connect(*this, std::bind_front(&IAPManager::OnPurchasePending, this));
+    store.onPurchaseConfirmed.Connect(*this, std::bind_front(&IAPManager::OnPurchaseConfirmed, this));
+    store.Connect([self = Handle(this), &store](bool connected) {
+        if (connected && self) store.FetchProducts({self->productIds.begin(), self->productIds.end()});
+    });
+}
+
+void IAPManager::BuyProduct(const std::string& productId) {
+    AnalyticsInit::Instance()->LogBuyItem(productId);
+    const auto product = std::ranges::find(fetchedProducts, productId, &StoreProduct::id);
+    if (product != fetchedProducts.end() && product->availableToPurchase) storeController.Purchase(productId);
+}
+
+void IAPManager::OnProductsFetched(const std::vector<StoreProduct>& products) {
+    fetchedProducts.insert(fetchedProducts.end(), products.begin(), products.end());
+    storeController.FetchPurchases();
+}
+
+void IAPManager::OnPurchasePending(const Order& order) {
+    storeController.Confirm(order);
+}
+
+void IAPManager::OnPurchaseConfirmed(const Order& order) {
+    if (order.productIds.empty()) return;
+    AnalyticsInit::Instance()->LogBuyItemSuccess(order.productIds.front());
+    const std::optional<int> pack = PackOf(productIds, order.productIds.front());
+    if (pack && Grant(*pack)) storeController.Finish(order);
+}
+
+}  // namespace skarnwall
