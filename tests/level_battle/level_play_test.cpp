@@ -1,0 +1,235 @@
+// A level as a player meets it: everything here goes through pointer events.
+#include <gmock/gmock.h>
+
+#include "battlefield/attackers/attack_missile.h"
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/building.h"
+#include "core/scene_names.h"
+#include "platform/drawing/camera.h"
+#include "support/level_test.h"
+
+namespace skarnwall {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelPlayTest : public LevelTest {
+protected:
+    void SetUp() override {
+        StartInMenu();
+        root().onLevelComplete.Connect([this](int number) { events.push_back(fmt::format("complete {}", number)); });
+        root().onLevelFail.Connect([this](int number) { events.push_back(fmt::format("fail {}", number)); });
+    }
+
+    void PlaceFreeUnits() {
+        driver().RunScript(R"(
+            tap btnCenterBuilding
+            drag btnBuildingLv1 14
+            tap btnBack
+            tap btnCenterWeapon
+            drag btnWeaponRadar 22
+            drag btnWeaponAntiAirLv1 18
+            tap btnBack)");
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(LevelPlayTest, ALevelWithEveryAttackerIsWon) {
+    level.init.incomeRate = "1.5"_dec;
+    level.steps = {{1, 10, {Missile(1, 1), Missile(1, 8)}},
+                   {2, 20, {Vehicle(AttackerTag::Tank, 3), Vehicle(AttackerTag::RocketArtillery, 1, 1)}}};
+    StartLevel();
+    driver().RunScript(R"(
+        expect wave Wave 1/2
+        expect fireGift +10
+        tap btnFire
+        until alertTitle Base not ready
+        expect btnAlert OK
+        tap btnAlert)");
+    PlaceFreeUnits();
+    driver().RunScript(R"(
+        expect cash 100
+        expect income +1.5
+        tap btnCenterWar
+        tap btnMultiple
+        tap btnMultiple
+        expect btnWeaponAntiAirMissileLv1 $2.5
+        tap btnWeaponAntiAirMissileLv1
+        tap btnWeaponAntiTankMissile
+        expect cash 95.0
+        tap speed
+        expect speed 1.5x
+        tap btnFire
+        until wave Wave 2/2
+        expect cash 106.5
+        expect btnWeaponAntiAirMissileLv1 3
+        tap btnBack
+        tap btnCenterBuilding
+        tap btnBuildingLv2
+        tap btnBuildingLv3
+        drag btnBuildingLv3 8
+        tap btnBack
+        tap btnCenterWeapon
+        drag btnWeaponAntiTank 2
+        expect btnWeaponAntiTank 1/∞
+        drag btnWeaponAntiTank 4
+        expect cash 64.5
+        tap btnFire
+        until menuTitle Victory)");
+
+    const ResultLevel& result = *root().resultGameLevel.find(0, 0);
+    EXPECT_TRUE(result.isWin);
+    EXPECT_GE(result.missileDestroyCount(1), 2);
+    EXPECT_EQ(std::pair(result.tankDestroyCount, result.rocketArtilleryDestroyCount), std::pair(1, 1));
+    EXPECT_EQ(result.income, "111.5"_dec) << "the last wave pays nothing";
+    EXPECT_EQ(result.defenseBudget, 23) << "buildings are no defence";
+    EXPECT_EQ(root().systemData.ruby, 10);
+    EXPECT_THAT(events, ElementsAre("complete 1"));
+    EXPECT_FALSE(driver().visible("menuContinue"));
+}
+
+TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
+    level.steps = {{1, 10, {Missile(1), Missile(1, 5)}}};
+    StartLevel();
+    PlaceFreeUnits();
+    driver().RunScript(R"(
+        tap btnFire
+        until menuTitle Defeat
+        tap btnPlayPause
+        wait 30)");
+    EXPECT_THAT(events, ElementsAre("fail 1"));
+    EXPECT_TRUE(battle().enemies.empty());
+    EXPECT_GE(root().resultGameLevel.find(0, 0)->damage, 2);
+    EXPECT_EQ(root().systemData.ruby, 0);
+    EXPECT_GT(desktop().device.vibrations(), 0);
+
+    driver().RunScript(R"(
+        tap btnPlayPause
+        tap menuRestart
+        expect income +0
+        tap btnBack)");
+    ExpectPoolsAtRest();
+    PlaceFreeUnits();
+    driver().RunScript(R"(
+        tap btnFire
+        tap btnWeaponAntiAirMissileLv1
+        tap btnWeaponAntiAirMissileLv1
+        until menuTitle)");
+    EXPECT_THAT(events, testing::SizeIs(2));
+}
+
+TEST_F(LevelPlayTest, PausingHoldsTheBattleAndQuittingRecordsNothing) {
+    level.steps = {{1, 10, {Vehicle(AttackerTag::Tank, 9), Missile(1)}}};
+    StartLevel();
+    PlaceFreeUnits();
+    driver().RunScript(R"(
+        tap speed
+        tap speed
+        expect speed 2x
+        tap zoom
+        tap btnFire
+        wait 2
+        tap btnPlayPause
+        until menuTitle Options)");
+    EXPECT_EQ(engine().stage.mainCamera()->ScreenToWorld(engine().screenSize()).x, 50);
+    const auto places = [] { return std::pair(battle().enemies.at(0)->position().x, battle().targetEnemies.at(0)->position().x); };
+    const auto paused = places();
+    driver().Wait(3);
+    EXPECT_EQ(places(), paused);
+    driver().Tap("menuContinue");
+    driver().Expect("speed", "1x");
+    driver().RunFrames(1);
+    EXPECT_NEAR(places().second, paused.second - 0.1f, 0.09) << "no jump after the pause";
+
+    driver().RunScript("wait 9\ntap btnPlayPause\nuntil menuMainMenu\nwait 0.5");
+    const Vec2 quit = driver().rect("menuMainMenu").center();
+    driver().TapAt(quit);
+    driver().TapAt(quit);
+    driver().Wait(2);
+    ExpectPoolsAtRest();
+    EXPECT_FALSE(engine().world.isLoaded(kPlayScene));
+    engine().world.UnloadScene(kMenuScene);
+    EXPECT_FALSE(engine().world.isLoaded(kMenuScene)) << "it was loaded twice";
+    EXPECT_THAT(events, testing::IsEmpty());
+}
+
+TEST_F(LevelPlayTest, TheShopOffersOnlyWhatIsAllowed) {
+    level.init.point = 40;
+    level.init.building(2) = level.init.buildingLimit(2) = 1;
+    level.init.radar = 3;
+    StartLevel();
+    driver().RunScript(R"(
+        tap btnCenterBuilding
+        expect btnBuildingLv2 Free +1
+        drag btnBuildingLv2 10
+        expect btnBuildingLv2 1/1
+        expect btnBuildingLv3 $10)");
+    EXPECT_FALSE(driver().usable("btnBuildingLv2") || driver().visible("btnBuildingLv4"));
+    driver().RunScript(R"(
+        tap btnBuildingLv3
+        expect btnBuildingLv4 $12
+        tap btnBack
+        tap btnCenterWeapon
+        drag btnWeaponRadar 20
+        drag btnWeaponRadar 30
+        drag btnWeaponAntiAirLv1 15
+        tap btnWeaponAntiAirLv3
+        expect cash 22)");
+    for (const char* refused : {"btnWeaponRadar", "btnWeaponAntiAirLv3", "btnWeaponAntiAirLv5"}) {
+        EXPECT_FALSE(driver().usable(refused)) << refused;
+    }
+    driver().Tap("btnFire");
+    EXPECT_TRUE(driver().usable("btnWeaponAntiAirMissileLv3"));
+    EXPECT_FALSE(driver().usable("btnWeaponAntiAirMissileLv2"));
+    driver().RunScript("tap btnBack\ntap btnCenterBuilding");
+    EXPECT_FALSE(driver().usable("btnBuildingLv1") || driver().usable("btnBuildingLv4")) << "a wave is under way";
+
+    driver().Tap("btnBorderLight");
+    EXPECT_FALSE(battle().antiAirs.at(0)->object().child(1).Get<Renderer>().enabled());
+    Restart();
+    driver().RunFrames(1);
+    EXPECT_FALSE(root().systemData.settingBorderLight);
+}
+
+TEST_F(LevelPlayTest, OnlyADragThatEndsInTheStripPlacesAUnit) {
+    StartLevel();
+    driver().RunScript(R"(
+        tap btnCenterWeapon
+        tap btnWeaponAntiAirLv1
+        drag btnWeaponAntiAirLv1 41)");
+    EXPECT_TRUE(battle().antiAirs.empty());
+    ExpectPoolsAtRest();
+
+    const Vec2 card = driver().rect("btnWeaponAntiAirLv1").center();
+    driver().Press(card);
+    driver().Move(driver().fieldPoint(70));
+    EXPECT_EQ(root().pool(PoolKind::ErrorPrefab).inUse().size(), 1);
+    driver().Release({-300, 300});
+    EXPECT_EQ(battle().antiAirs.at(0)->object().position(), (Vec2{0, 0})) << "kept on the field";
+    EXPECT_TRUE(root().pool(PoolKind::ErrorPrefab).inUse().empty());
+
+    driver().Press(card);
+    driver().Move(driver().fieldPoint(20));
+    battle().Reset();
+    driver().Release(driver().fieldPoint(20));
+    ExpectPoolsAtRest();
+}
+
+TEST_F(LevelPlayTest, APreviewIsNeitherHitNorInTheWay) {
+    StartLevel();
+    // A gun that has stood before comes back from its pool with a live hit box.
+    for (int gun = 0; gun < 5; ++gun) AddGun(20);
+    battle().Reset();
+    driver().Tap("btnCenterWeapon");
+    driver().Press(driver().rect("btnWeaponAntiTank").center());
+    driver().Move(driver().fieldPoint(20));
+    root().Get().Get<AttackMissile>().Init({150, 0}, {20, 0}, 30, 30, 5);
+    driver().Until([] { return !root().pool(PoolKind::Ground5Effect).inUse().empty(); }, "a burst on the ground");
+    driver().Wait(0.1f);
+    driver().Release(driver().fieldPoint(30));
+    EXPECT_EQ(battle().antiTanks.size(), 1);
+}
+
+}  // namespace
+}  // namespace skarnwall
