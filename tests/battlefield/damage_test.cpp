@@ -86,7 +86,8 @@ TEST_F(DamageTest, ADuelMissileAimedBeyondTheGroundStillEnds) {
     missile.Init({120, 0}, {107, 0}, 5, 10, 2);
     engine().world.find("EndRight")->SetActive(false);
     driver().Wait(1.4f);
-    EXPECT_EQ(std::pair(out(PoolKind::AttackMissilePVE), out(PoolKind::Ground2Effect)), std::pair(size_t{0}, size_t{1}));
+    EXPECT_EQ(std::pair(out(PoolKind::AttackMissilePVE), out(PoolKind::Ground2Effect)),
+              std::pair(size_t{0}, size_t{1}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using ViewTest = LevelTest;
 TEST_F(ViewTest, TheCameraShowsTheSameWidthAndSoilOnAnyScreen) {
     for (const Vec2 screen : {Vec2{1024, 768}, Vec2{2520, 1080}}) {
         Stop();
-        options.screenSize = screen;
+        options.size = screen;
         StartLevel();
         auto& fitter = *FixedWidthBottomAlignCamera::Instance();
         const auto expectView = [&](float left, float right, float bottom) {

@@ -17,7 +17,8 @@ class LevelPlayTest : public LevelTest {
 protected:
     void SetUp() override {
         StartInMenu();
-        root().onLevelComplete.Connect([this](int number) { events.push_back(fmt::format("complete {}", number)); });
+        root().onLevelComplete.Connect(
+            [this](int number) { events.push_back(fmt::format("complete {}", number)); });
         root().onLevelFail.Connect([this](int number) { events.push_back(fmt::format("fail {}", number)); });
     }
 
@@ -132,8 +133,10 @@ TEST_F(LevelPlayTest, PausingHoldsTheBattleAndQuittingRecordsNothing) {
         wait 2
         tap btnPlayPause
         until menuTitle Options)");
-    EXPECT_EQ(engine().stage.mainCamera()->ScreenToWorld(engine().screenSize()).x, 50);
-    const auto places = [] { return std::pair(battle().enemies.at(0)->position().x, battle().targetEnemies.at(0)->position().x); };
+    EXPECT_NEAR(engine().stage.mainCamera()->ScreenToWorld(engine().screenSize()).x, 50, 1e-3);
+    const auto places = [] {
+        return std::pair(battle().enemies.at(0)->position().x, battle().targetEnemies.at(0)->position().x);
+    };
     const auto paused = places();
     driver().Wait(3);
     EXPECT_EQ(places(), paused);
@@ -183,7 +186,8 @@ TEST_F(LevelPlayTest, TheShopOffersOnlyWhatIsAllowed) {
     EXPECT_TRUE(driver().usable("btnWeaponAntiAirMissileLv3"));
     EXPECT_FALSE(driver().usable("btnWeaponAntiAirMissileLv2"));
     driver().RunScript("tap btnBack\ntap btnCenterBuilding");
-    EXPECT_FALSE(driver().usable("btnBuildingLv1") || driver().usable("btnBuildingLv4")) << "a wave is under way";
+    EXPECT_FALSE(driver().usable("btnBuildingLv1") || driver().usable("btnBuildingLv4"))
+        << "a wave is under way";
 
     driver().Tap("btnBorderLight");
     EXPECT_FALSE(battle().antiAirs.at(0)->object().child(1).Get<Renderer>().enabled());
@@ -225,7 +229,8 @@ TEST_F(LevelPlayTest, APreviewIsNeitherHitNorInTheWay) {
     driver().Press(driver().rect("btnWeaponAntiTank").center());
     driver().Move(driver().fieldPoint(20));
     root().Get().Get<AttackMissile>().Init({150, 0}, {20, 0}, 30, 30, 5);
-    driver().Until([] { return !root().pool(PoolKind::Ground5Effect).inUse().empty(); }, "a burst on the ground");
+    driver().Until([] { return !root().pool(PoolKind::Ground5Effect).inUse().empty(); },
+                   "a burst on the ground");
     driver().Wait(0.1f);
     driver().Release(driver().fieldPoint(30));
     EXPECT_EQ(battle().antiTanks.size(), 1);

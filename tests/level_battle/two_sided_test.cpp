@@ -35,7 +35,8 @@ TEST_F(TwoSidedTest, TheClockPaysAndItsCountdownOutlastsTheBattle) {
     EXPECT_EQ(engine().clock.timeScale, 1);
     ExpectPoolsAtRest();
     Enter(kPlayScene);
-    driver().RunScript("tap btnCenterBuilding\nwait 48\nexpect btnBuildingLv1 0/6\nwait 2\nexpect btnBuildingLv1 0/3");
+    driver().RunScript(
+        "tap btnCenterBuilding\nwait 48\nexpect btnBuildingLv1 0/6\nwait 2\nexpect btnBuildingLv1 0/3");
 }
 
 TEST_F(TwoSidedTest, QueuedMissilesFlyInTurnAfterADoubleFirstGap) {

@@ -22,7 +22,9 @@ protected:
     }
 
     static AntiTankMissileInfo& shells() { return battle().rows.antiTankMissile; }
-    static skarnwall::Vehicle& vehicle(size_t index) { return battle().targetEnemies.at(index)->Get<skarnwall::Vehicle>(); }
+    static skarnwall::Vehicle& vehicle(size_t index) {
+        return battle().targetEnemies.at(index)->Get<skarnwall::Vehicle>();
+    }
 };
 
 TEST_F(WavesTest, EachAttackFollowsTheOneBeforeByItsDelay) {
@@ -46,7 +48,8 @@ TEST_F(WavesTest, AimGoesToTheKindWantedElseToAnyDefender) {
     Random random(1);
     const auto draws = [&](TargetTag wanted, float apex, bool matching) {
         std::set<float> xs;
-        for (int draw = 0; draw < 200; ++draw) xs.insert(MissileAimX(battle(), random, wanted, apex, matching));
+        for (int draw = 0; draw < 200; ++draw)
+            xs.insert(MissileAimX(battle(), random, wanted, apex, matching));
         return xs;
     };
     EXPECT_GT(draws(TargetTag::Radar, 10, true).size(), 190) << "nothing stands";
@@ -66,13 +69,15 @@ TEST_F(WavesTest, OneGunTakesTheVehiclesInTurnForOneShellEach) {
     EXPECT_FALSE(vehicle(0).locked) << "no shells yet";
     battle().multiple = 5;
     battle().BuyAntiTankMissile();
-    EXPECT_EQ(std::tuple(vehicle(0).locked, vehicle(1).locked, shells().readyCount), std::tuple(true, false, 1));
+    EXPECT_EQ(std::tuple(vehicle(0).locked, vehicle(1).locked, shells().readyCount),
+              std::tuple(true, false, 1));
     driver().Until([] { return battle().targetEnemies.empty(); });
     EXPECT_EQ(std::pair(shells().count, shells().readyCount), std::pair(3, 0));
 }
 
 TEST_F(WavesTest, AShotThatIsNeverFiredGivesBackItsRoundAndItsTarget) {
-    StartWave({Vehicle(AttackerTag::Tank, 50), Vehicle(AttackerTag::Tank, 50), Vehicle(AttackerTag::Tank, 50)});
+    StartWave(
+        {Vehicle(AttackerTag::Tank, 50), Vehicle(AttackerTag::Tank, 50), Vehicle(AttackerTag::Tank, 50)});
     shells().count = 1;
     AntiTank& doomed = AddGun(30);
     doomed.attacted(100, {});

@@ -31,7 +31,8 @@ protected:
 
     std::vector<std::string> Contacts() {
         Run(2);
-        std::erase_if(journal, [](const std::string& line) { return line.find("touches") == std::string::npos; });
+        std::erase_if(journal,
+                      [](const std::string& line) { return line.find("touches") == std::string::npos; });
         return Journal();
     }
 };
@@ -42,17 +43,23 @@ TEST_F(ContactsTest, AContactBeginsOnceForEveryWayOfComingToTouch) {
     EXPECT_THAT(Contacts(), IsEmpty());
 
     const std::vector<std::pair<std::string, std::function<void()>>> ways{
-        {"moving in", [&] { shot.SetPosition({1.2f, 0}); }},
-        {"being returned and taken again within a frame", [&] {
+        {"moving in",
+         [&] {
+             shot.SetPosition({1.2f, 0});
+         }},
+        {"being returned and taken again within a frame",
+         [&] {
              shot.SetActive(false);
              shot.SetActive(true);
          }},
-        {"changing its layer inside", [&] {
+        {"changing its layer inside",
+         [&] {
              wall.SetLayer("Default");
              Run(1);
              wall.SetLayer("Wall");
          }},
-        {"growing into it", [&] {
+        {"growing into it",
+         [&] {
              shot.SetPosition({3, 0});
              Run(1);
              wall.localScale = {3, 3};

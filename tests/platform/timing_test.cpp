@@ -124,7 +124,8 @@ TEST_F(TimingTest, ASceneIsWholeBeforeAnythingStartsAndItsHandlesDieWithIt) {
     });
     bare->world.LoadScene("Stage");
     Run(1);
-    EXPECT_THAT(Journal(), ElementsAre("first awake", "dialog awake", "last awake", "first start", "last start"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("first awake", "dialog awake", "last awake", "first start", "last start"));
 
     const Handle<GameObject> dialog = bare->world.find("dialog");
     const Handle<Probe> probe = &bare->world.find("last")->Get<Probe>();

@@ -82,7 +82,8 @@ void LevelTest::ExpectPoolsAtRest() {
     });
     for (const auto& [kind, count] : objects) {
         EXPECT_EQ(root().pool(kind).idleCount(), count) << "pool " << static_cast<int>(kind);
-        EXPECT_TRUE(IsMenuWidget(kind) || root().pool(kind).inUse().empty()) << "pool " << static_cast<int>(kind);
+        EXPECT_TRUE(IsMenuWidget(kind) || root().pool(kind).inUse().empty())
+            << "pool " << static_cast<int>(kind);
     }
 }
 

@@ -11,7 +11,8 @@ class LevelTest : public GameTest {
 protected:
     LevelTest();
 
-    /// It stands in for the first level of the first map: $100, and one free radar, battery, gun and building.
+    /// It stands in for the first level of the first map: $100, and one free radar, battery, gun and
+    /// building.
     LevelData level;
 
     /// Replaces the menu by a scene, and runs until its curtain is open.

@@ -99,9 +99,9 @@ void AddFireball(GameObject& blast, float radius, Spread heading) {
                        .colorEase = Ease::InQuad};
     Emit(blast, "effects/fire", kFireOrder, fire);
     // The white-hot heart.
-    fire.burst = 3;
-    fire.lifetime = {0.25f, 0.4f};
-    fire.speed = {0, radius};
+    fire.burst = 4;
+    fire.lifetime = {0.3f, 0.55f};
+    fire.speed = {0, 1.6f * radius};
     fire.startColor = kFlash;
     fire.endColor = kFlame.withAlpha(0);
     Emit(blast, "effects/fire", kGlowOrder, fire);
