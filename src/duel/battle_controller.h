@@ -86,6 +86,9 @@ public:
     void OnUpgradeAttackReload(int level) { LocalPlayer().OnUpgradeAttackReload(level); }
     void OnAttackEnemy() { LocalPlayer().OnAttackEnemy(); }
     void OnGameMenu() { LocalPlayer().OnGameMenu(); }
+    /// A side builds and fires through its `PlayerState` alone, so these two have no effect.
+    void BuildTower(BattleSide /*side*/) {}
+    void FireMissile(BattleSide /*side*/) {}
     /// A tap on the field: marks the point and buys a missile for it, if the player is aiming.
     void OnAttackMissilePoinDown(Vec2 target);
 

@@ -1,18 +1,18 @@
 #include "duel/battle_entry.h"
 
+#include "battlefield/view/background.h"
 #include "battlefield/view/battle_camera.h"
 #include "core/audio_manager.h"
 #include "core/play_controler.h"
 #include "duel/battle_controller.h"
 #include "platform/engine.h"
-#include "platform/ui/image.h"
 
 namespace skarnwall {
 namespace {
 
 constexpr float kCurtainSeconds = 0.5f;
 /// In screens.
-constexpr float kBackdropWidth = 2;
+constexpr int kBackdropWidth = 2;
 
 }  // namespace
 
@@ -38,10 +38,8 @@ void BattleEntry::StartGameAs(BattleSide side, std::string enemyName, const Syst
     FixedWidthBottomAlignCamera::Instance()->InitCamera(side);
     BattleController::Instance()->StartBattle(side, std::move(enemyName), enemy);
 
-    PlayControler& game = *PlayControler::Instance();
-    GameObject& panel = game.GetbgPanel(*backgroundCanvasTF, kBackdropWidth);
     const int picture = engine().effectsRandom.Range(1, PlayControler::kBackgroundCount + 1);
-    panel.Get<Image>().sprite = game.GetSpriteBackground(picture);
+    ShowBackdrop(*backgroundCanvasTF, kBackdropWidth, picture);
 }
 
 BattleSide BattleEntry::DecideMySide() {

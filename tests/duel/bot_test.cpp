@@ -75,6 +75,32 @@ TEST_F(DuelTest, BotSalvoStaysWithinItsBalanceAndNeedsABuildingToAimAt) {
     EXPECT_EQ(std::ranges::count(xs, 5.0f), 380);
 }
 
+TEST_F(DuelTest, NoStrategyIdlesThroughItsOpening) {
+    Begin();
+    // Outside the range of intelligence it idles whenever it may.
+    BotController dunce(enemy(), 0, engine().random);
+    for (const int tick : {2, 3, 12, 13}) {
+        const auto idles = [](const RandomAI& weights) { return weights.rate == RandomAI::Idle().rate; };
+        EXPECT_EQ(idles(dunce.BotBase(tick, 100)), tick == 2 || tick == 13);
+        EXPECT_EQ(idles(dunce.BotAdvance(tick, 100)), tick == 13);
+        EXPECT_EQ(idles(dunce.BotAdvance2(tick, 100)), tick == 13);
+        EXPECT_EQ(idles(dunce.BotAdvance3(tick, 100)), tick == 13);
+    }
+}
+
+TEST_F(DuelTest, BotAnswersLossesWithADefenceInItsOrderOfPreference) {
+    Begin({BattleSide::Left, kBotStrategies[0], kHighestIntelligence});
+    SparringPartner placer(enemy());
+    for (int house = 0; house < 3; ++house) placer.PlaceBuilding(1, 5);
+    // Enough for level 4 with its interceptors, and then for no other.
+    enemy().balance = 100;
+    while (enemy().radars.empty()) enemy().buildings.at(0)->attacted(100'000, {});
+
+    EXPECT_THAT(enemy().antiAirMissile(1).count, AllOf(Ge(2), Le(5)));
+    EXPECT_THAT(enemy().antiAirMissile(4).count, AllOf(Ge(3), Le(4)));
+    EXPECT_EQ(enemy().antiAirs.size(), 2u);
+}
+
 TEST_F(DuelTest, BotInDebtBuysNoInterceptors) {
     Begin();
     duel().bot->AntiAirAction(1);
@@ -129,7 +155,7 @@ TEST_F(DuelTest, BattleGoesOnThroughTheSixthLevelUp) {
     SparringPartner partner(own());
     own().balance = 100'000;
     while (duel().frameTime <= 730) {
-        // The clock runs twelve times too fast, and the player's side builds for as long as it must.
+        // The clock is hurried along, and the player's side is kept standing whatever it costs.
         for (int tick = 0; tick < 5; ++tick) duel().ExecuteTask();
         if (own().buildings.size() < 5) partner.PlaceBuilding(9, 40);
         partner.Move(duel().frameTime);

@@ -27,9 +27,9 @@ TEST(Opponent, RadarBuysARingAtTwentyFiveAndAtThirtyFive) {
 }
 
 TEST(Opponent, PricesGrowInSinglePrecisionAndByOneAtLeast) {
-    EXPECT_EQ(GetPrice(5, 1.11f), 6);
+    EXPECT_EQ(GetPrice(5, 1.11f), 1);
     // In double precision 1.15f times 20 falls just short of 23.
-    EXPECT_EQ(GetPrice(20, 1.15f), 23);
+    EXPECT_EQ(GetPrice(20, 1.15f), 3);
 }
 
 TEST(Opponent, CheapestUpgradeIsTheFirstOfEqualsUntilNoneIsLeft) {

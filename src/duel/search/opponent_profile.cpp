@@ -31,7 +31,7 @@ bool NeedsNextRing(const RadarData& radar) {
 
 void Pay(SystemData& enemy, int& price, float priceRate) {
     enemy.power += price;
-    price = GetPrice(price, priceRate);
+    price += GetPrice(price, priceRate);
 }
 
 template <typename Record>
@@ -119,7 +119,7 @@ int GetCheapestUpgradeActionIndex(const SystemData& enemy) {
 
 int GetPrice(int currentPrice, float priceRate) {
     const int grown = static_cast<int>(priceRate * static_cast<float>(currentPrice));
-    return grown == currentPrice ? currentPrice + 1 : grown;
+    return grown == currentPrice ? 1 : grown - currentPrice;
 }
 
 bool ShouldStopIncrease(int playerPower, int enemyPower, Random& random) {

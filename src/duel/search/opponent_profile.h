@@ -17,7 +17,7 @@ void ApplyOpponentUpgrade(SystemData& enemy, int upgrade);
 /// The lowest of equals; -1 when nothing is left to buy.
 int GetCheapestUpgradeActionIndex(const SystemData& enemy);
 
-/// The price after a purchase; it always rises.
+/// By how much a purchase raises the price: by one at least.
 int GetPrice(int currentPrice, float priceRate);
 
 /// Whether an opponent of `enemyPower` is a match for the player.

@@ -10,7 +10,16 @@ namespace skarnwall {
 namespace {
 
 constexpr float kScoreWidth = BattleUI::kProgressWidth + 44;
-constexpr float kNameWidth = 214;
+constexpr float kNameWidth = 204;
+
+void AddPurse(Widget screen, BattleUI& ui) {
+    const Purse purse = Purse::Add(screen, "balanceText", "incomeText");
+    ui.balanceText = purse.cash;
+    ui.incomeText = purse.income;
+    // The figure is a bare number here, so it needs a heading.
+    const Widget income = Widget(purse.income->object()).Size(110, 0).At(kBottomRight, {-18, 5});
+    income.Caption("duel_income", {20, theme::kMuted}).At(kTop, {0, 26}).Right();
+}
 
 void AddScoreboard(Widget screen, BattleUI& ui) {
     const Widget board = screen.Panel(theme::kGlass).Size(kScoreWidth, theme::kTouchSize);
@@ -28,22 +37,6 @@ void AddScoreboard(Widget screen, BattleUI& ui) {
     ui.progressRectTransform =
         bar.Wash({theme::kTeal, theme::kPrimary.fill.top}).Named("progress").Size(1, 0).rect();
     bar.Wash(theme::kText).Size(3, 26).At(kCenter);
-}
-
-void AddCountdowns(Widget screen, BattleUI& ui) {
-    const Widget truce =
-        screen.Panel(theme::kGlass.edged(theme::kGold)).Size(260, theme::kTouchSize).Column(-8);
-    ui.truceBanner = truce.At(kTop, {kScoreWidth / 2 + theme::kGap + 130, -theme::kMargin}).Solid().object();
-    truce.Caption("duel_truce", theme::kCaption).Size(236, 0);
-    ui.BattleStartTimeout =
-        truce.Text({}, theme::kHeading.in(theme::kGold)).Named("BattleStartTimeout").label();
-
-    const Widget end = screen.Panel(theme::kGlass.edged(theme::kGold)).Size(860, 130).Row(24).Padding(36, 0);
-    ui.endGameBanner = end.At(kTop, {0, -130}).Hidden().object();
-    const Widget figure = end.Text({}, theme::kDisplay.in(theme::kGold)).Named("endGame").Size(80, 0);
-    Pulse(figure, 0.1f);
-    ui.endGame = figure.label();
-    ui.endGameReason = end.Text({}, theme::kHeading).Flex().Left().label();
 }
 
 void AddTools(Widget toolbar, BattleUI& ui, PlayerInput& input) {
@@ -84,11 +77,8 @@ GameObject* AddHalfSwitch(Widget screen, const BattleUI& ui, PlayerInput& input,
 }  // namespace
 
 void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
-    const Purse purse = Purse::Add(screen, "balanceText", "incomeText");
-    ui.balanceText = purse.cash;
-    ui.incomeText = purse.income;
+    AddPurse(screen, ui);
     AddScoreboard(screen, ui);
-    AddCountdowns(screen, ui);
     AddTools(AddToolbar(screen), ui, input);
     ui.btnLeft = AddHalfSwitch(screen, ui, input, BattleSide::Left);
     ui.btnRight = AddHalfSwitch(screen, ui, input, BattleSide::Right);
@@ -97,6 +87,23 @@ void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
             !ui.state || ui.endGameBanner->active() || Tutorial::Instance()->tutorial->active();
         return quiet ? std::string_view() : BaseAdvice(*ui.state);
     });
+}
+
+void AddDuelCountdowns(Widget screen, BattleUI& ui) {
+    const Widget truce =
+        screen.Panel(theme::kGlass.edged(theme::kGold)).Size(260, theme::kTouchSize).Column(-8);
+    ui.truceBanner = truce.At(kTop, {kScoreWidth / 2 + theme::kGap + 130, -theme::kMargin}).Solid().object();
+    truce.Caption("duel_truce", theme::kCaption).Size(236, 0);
+    ui.BattleStartTimeout =
+        truce.Text({}, theme::kHeading.in(theme::kGold)).Named("BattleStartTimeout").label();
+
+    const Widget end = screen.Panel(theme::kGlass.edged(theme::kGold)).Size(860, 130).Row(24).Padding(36, 0);
+    // Clear of the place of the tutorial's notes: a player who only reads them runs out of time too.
+    ui.endGameBanner = end.At(kTop, {0, -320}).Hidden().object();
+    const Widget figure = end.Text({}, theme::kDisplay.in(theme::kGold)).Named("endGame").Size(80, 0);
+    Pulse(figure, 0.1f);
+    ui.endGame = figure.label();
+    ui.endGameReason = end.Text({}, theme::kHeading).Flex().Left().label();
 }
 
 }  // namespace skarnwall

@@ -26,6 +26,7 @@ void BuildDuelScene(Scene& scene) {
     AddDuelTrays(screen, ui, input);
     AddDuelHud(screen, ui, input);
     AddUpgradeTray(screen, ui, input);
+    AddDuelCountdowns(screen, ui);
     AddDuelMenu(Widget::Screen(scene, {}, theme::kDialogOrder), ui, input);
     AddTutorial(scene, ui);
     AddSearchScreen(scene, input);

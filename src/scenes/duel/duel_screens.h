@@ -7,8 +7,10 @@
 
 namespace skarnwall {
 
-/// Money, income share, clocks and view buttons.
+/// Money, income share, view buttons and advice.
 void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input);
+/// The countdowns to the first attack and to the end.
+void AddDuelCountdowns(Widget screen, BattleUI& ui);
 /// The main row, the four shop trays and the launch button.
 void AddDuelTrays(Widget screen, BattleUI& ui, PlayerInput& input);
 void AddUpgradeTray(Widget screen, BattleUI& ui, PlayerInput& input);

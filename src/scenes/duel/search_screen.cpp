@@ -43,7 +43,7 @@ void AddSonar(Widget sonar) {
     sonar.Icon("icons/radar", 120);
 }
 
-void AddOpponentCard(Widget row, SearchingController& search) {
+void AddOpponentCard(Widget row, SearchingController& search, Label* title) {
     const Widget card = AddCard(row, theme::kRed);
     const Widget loading = card.Text("Loading.", theme::kTitle.in(theme::kMuted)).Named("EnemyLoading");
     loading.Size(300, 0).At(kBottom, {50, 70}).Left();
@@ -52,9 +52,11 @@ void AddOpponentCard(Widget row, SearchingController& search) {
 
     const Widget revealed = card.Box().Named("Enemy").Hidden();
     const Portrait portrait = AddPortrait(revealed, "menu/avatar_enemy", theme::kRed);
-    revealed.object()->Add<Animator>().AddState({"reveal", 0.35f, [shown = revealed.object()](float t) {
-                                                     shown->localScale = Vec2{1, 1} * Eased(Ease::OutBack, t);
-                                                 }});
+    const auto reveal = [revealed, title](float t) {
+        revealed.object()->localScale = Vec2{1, 1} * Eased(Ease::OutBack, t);
+        title->SetKey("duel_search_found");
+    };
+    revealed.object()->Add<Animator>().AddState({"reveal", 0.35f, reveal});
     search.Enemy = revealed.object();
     search.EnemyName = portrait.name;
     search.EnemyPower = portrait.power;
@@ -69,8 +71,12 @@ void AddSearchScreen(Scene& scene, PlayerInput& input) {
     auto& search = screen.object()->Add<SearchingController>();
     screen.Picture("pictures/title", Image::Mode::Cover).Solid();
     screen.Wash({theme::kInk.withAlpha(0.55f), theme::kInk.withAlpha(0.88f)});
-    screen.Caption("duel_search_title", theme::kDisplay).At(kCenter, {0, 400}).Shadowed();
-    screen.Caption("duel_search_goal", theme::kBody).Lines(2).Size(1240, 0).At(kCenter, {0, -400});
+    const Widget title =
+        screen.Caption("duel_search_title", theme::kDisplay).At(kCenter, {0, 400}).Shadowed();
+    screen.Caption("duel_search_goal", {34, theme::kText, false})
+        .Lines(2)
+        .Size(1240, 0)
+        .At(kCenter, {0, -400});
     search.back = screen.IconButton("back", "icons/back")
                       .At(kTopLeft, {theme::kMargin, -theme::kMargin})
                       .OnClick([&input] { input.OnSearchingBack(); })
@@ -82,7 +88,7 @@ void AddSearchScreen(Scene& scene, PlayerInput& input) {
     own.power->object().name = "YourPower";
     search.YourPower = own.power;
     Pulse(row.Icon("icons/duel", 170));
-    AddOpponentCard(row, search);
+    AddOpponentCard(row, search, title.label());
 }
 
 }  // namespace skarnwall

@@ -12,6 +12,11 @@ namespace {
 constexpr float kHandSize = 130;
 /// Where the fingertip is in the picture of the hand.
 constexpr Vec2 kFingertip{0.375f, 0.97f};
+/// The hand comes from above, or it would hang off the screen and hide the caption that it points at.
+constexpr float kHandDegrees = 150;
+/// From the middle of the hole to where the finger comes down, and how far it lifts between taps.
+constexpr Vec2 kTouchPoint{22, 30};
+constexpr Vec2 kLift{16, 28};
 constexpr float kTapSeconds = 1;
 constexpr float kDragSeconds = 2.2f;
 
@@ -40,11 +45,15 @@ public:
     /// The hand taps whatever the hole stands over.
     GameObject* Tap(std::string name, std::string_view key, std::string state = "tap") const {
         const Widget hint(*Notice(std::move(name), key));
+        const Widget ripple = hint.Icon("ui/ring", 200);
         const Widget hand = AddHand(hint);
-        const auto pose = [hand, self = *this](float t) {
+        const auto pose = [=, self = *this](float t) {
+            const float age = std::fmod(t + 0.5f, 1.0f);
+            MoveTo(ripple.Tint(theme::kTeal.withAlpha(1 - age)), self.holeCenter());
+            ripple.object()->localScale = Vec2{1, 1} * Lerp(0.7f, 1.4f, age);
             const float lift = std::abs(std::cos(t * kPi));
             MoveTo(hand, self.holeCenter());
-            hand.object()->localPosition += Vec2{16, -20} * lift;
+            hand.object()->localPosition += kTouchPoint + kLift * lift;
             hand.object()->localScale = Vec2{1, 1} * Lerp(0.88f, 1.0f, lift);
         };
         hint.object()->Add<Animator>().AddState({std::move(state), kTapSeconds, pose, true});
@@ -78,13 +87,14 @@ private:
     Widget Add(std::string name) const { return root.Box().Named(std::move(name)).Hidden(); }
 
     static Widget AddNote(Widget hint, std::string_view key) {
-        const Widget note = hint.Panel(theme::kSheet.edged(theme::kTeal)).Size(1120, 176).At(kTop, {0, -226});
+        const Widget note = hint.Panel(theme::kSheet.edged(theme::kTeal)).Size(1120, 176).At(kTop, {0, -126});
         note.Row(24).Padding(28, 0).Icon("menu/avatar_player", 128);
         return note.Caption(key, {36, theme::kText, false}).Named("hintText").Lines(3).Flex().Left();
     }
 
     static Widget AddHand(Widget hint) {
-        const Widget hand = hint.Icon("icons/hand", kHandSize);
+        const Widget hand = hint.Icon("icons/hand", kHandSize).Named("hintHand");
+        hand.object()->localRotation = kHandDegrees;
         hand.rect()->pivot = kFingertip;
         return hand;
     }
@@ -98,14 +108,16 @@ private:
 /// The attack button sleeps through the truce, so its hint first shows the countdown.
 void ExplainTruce(GameObject& hint, const BattleUI& ui) {
     Label* note = hint.FindInChildren<Label>();
+    GameObject* hand = hint.find("hintHand");
     const Widget clock =
-        Widget(hint).Panel(theme::kGlass.edged(theme::kGold)).Size(300, 96).At(kTop, {0, -420});
+        Widget(hint).Panel(theme::kGlass.edged(theme::kGold)).Size(300, 96).At(kTop, {0, -318});
     clock.Row().Icon("icons/clock", 56);
     Label* time = clock.Text("", theme::kTitle.in(theme::kGold)).Named("hintTime").Size(160, 0).label();
     const auto follow = [=, &ui](float) {
         const bool truce = ui.truceBanner->activeSelf();
         note->SetKey(truce ? "tutorial_truce" : "tutorial_pick_missile");
         clock.object()->SetActive(truce);
+        hand->SetActive(!truce);
         time->SetText(ui.BattleStartTimeout->text());
     };
     hint.Add<Animator>().AddState({"following", 1, follow, true});

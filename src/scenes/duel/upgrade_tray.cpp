@@ -32,7 +32,10 @@ Widget AddLine(Widget table, std::string_view icon, std::string_view key) {
 
 void AddUpgradeTray(Widget screen, BattleUI& ui, PlayerInput& input) {
     const Widget sheet = screen.Panel(theme::kSheet).Named("menuUpgrade").Solid().Hidden();
-    sheet.Size(1820, 590).At(kBottom, {0, 14}).Column().Padding(24, 0);
+    sheet.Size(Canvas::kReferenceSize.x - 2 * theme::kMargin, 590)
+        .At(kBottom, {0, 14})
+        .Column()
+        .Padding(24, 0);
     ui.tray(DuelTray::Upgrades) = sheet.object();
 
     const Widget head = sheet.Box().Size(0, theme::kTouchSize).Row(24);
