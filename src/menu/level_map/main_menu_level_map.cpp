@@ -65,10 +65,10 @@ std::optional<Vec2> MainMenu::PlaceLevelButtons() {
 void MainMenu::ScrollMapTo(std::optional<Vec2> marked) {
     ScrollView& scroll = *levelManagerScrollRect;
     if (!marked) return scroll.SetNormalizedPosition({0, 0});
-    // The content outgrows the view by its size delta. This brings the mark as near the middle as that
-    // allows.
-    const Vec2 room = scroll.content.sizeDelta;
-    scroll.SetNormalizedPosition({Clamp01(0.5f + marked->x / room.x), Clamp01(0.5f + marked->y / room.y)});
+    // Sideways the mark comes as near the middle as it can, the content being wider than the view by its size
+    // delta. Up and down the map only leans towards it, which keeps the rest of the road in sight.
+    const Vec2 reach{scroll.content.sizeDelta.x, canvas->size().y};
+    scroll.SetNormalizedPosition({Clamp01(0.5f + marked->x / reach.x), Clamp01(0.5f + marked->y / reach.y)});
 }
 
 void MainMenu::OnLevelInfo(int lv) {

@@ -11,7 +11,7 @@ constexpr float kCardHeight = 280;
 constexpr float kFiguresHeight = 124;
 
 void AddScrolledMap(Widget panel, MainMenu& menu) {
-    const Widget view = panel.Box().Named("levelManagerScrollRect");
+    const Widget view = panel.Box().Named("levelManagerScrollRect").Inset(0, 0, 0, kTabBandHeight);
     const Widget content = AddScrolledContent(view, {}).At(kCenter);
     menu.levelManagerScrollRect = &view.object()->Get<ScrollView>();
 
@@ -109,6 +109,8 @@ void AddStoredResult(Widget body, LevelPreview& preview) {
 void AddLevelMapPanel(Widget screen, MainMenu& menu) {
     const Widget panel = screen.Box().Named("levelManager").Hidden();
     AddScrolledMap(panel, menu);
+    const Widget band = panel.Wash(theme::kSheet.fill).Size(0, kTabBandHeight).At(kBottom);
+    band.Wash(theme::kSheet.edge).Size(0, 3).At(kTop);
     AddHeading(panel, menu);
     menu.levelManager = panel.object();
 }

@@ -10,6 +10,9 @@ namespace skarnwall {
 /// Explanations beside a figure or a button.
 inline constexpr theme::Font kNote{26, theme::kMuted, false};
 
+/// The band at the bottom of the screen that the tabs stand in.
+inline constexpr float kTabBandHeight = 176;
+
 // Each adds its elements to the screen, hands them to the menu and binds their controls.
 void AddTitlePanel(Widget screen, MainMenu& menu);
 void AddLevelMapPanel(Widget screen, MainMenu& menu);

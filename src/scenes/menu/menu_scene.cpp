@@ -2,6 +2,7 @@
 
 #include "battlefield/view/content_map_scaler.h"
 #include "platform/drawing/camera.h"
+#include "platform/timing/animator.h"
 #include "scenes/menu/menu_parts.h"
 
 namespace skarnwall {
@@ -25,34 +26,37 @@ Widget AddSmallTab(Widget row, std::string name, std::string_view icon, std::str
     return tab;
 }
 
-Widget AddBattleTab(Widget row, std::string name, std::string_view icon, std::string_view key,
-                    const theme::Surface& surface) {
-    const Widget tab = row.Pad(std::move(name), surface).Row(16).Padding(24, 0);
-    tab.Icon(icon, 104);
+Widget FillBattleTab(Widget tab, std::string_view icon, std::string_view key) {
+    tab.Row(16).Padding(24, 0).Icon(icon, 104);
     tab.Caption(key, theme::kTitle).Shadowed().Flex();
     return tab;
+}
+
+/// It leads on the title, and steps back on the map, where the marked level is what to tap next.
+void AddCampaignTab(Widget row, MainMenu& menu) {
+    const Widget tab = row.Pad("btnCampaign").Size(480, 0).OnClick([&menu] {
+        using enum MainMenu::Transition;
+        menu.OnLevelManager(menu.levelManager->activeSelf() ? Cut : CoverAndUncover);
+    });
+    GameObject& highlight = *tab.Panel(theme::kPrimary).Fill().object();
+    const auto onTitle = [&menu] { return menu.mainMenu->activeSelf(); };
+    highlight.Add<Flourish>(Animator::Time::Real, [onTitle, &group = highlight.Add<CanvasGroup>()](
+                                                      auto&, float) { group.alpha = onTitle() ? 1 : 0; });
+    Beckon(tab, 0.02f, onTitle);
+    AddMarker(FillBattleTab(tab, "icons/campaign", "menu_campaign"), menu, MenuTab::Play);
 }
 
 void AddTabs(Widget screen, MainMenu& menu) {
     const auto bind = [&menu](Widget button, MenuTab tab, void (MainMenu::*action)()) {
         AddMarker(button.OnClick([&menu, action] { (menu.*action)(); }), menu, tab);
     };
-    screen.Wash({theme::kInk.withAlpha(0), theme::kInk.withAlpha(0.8f)}).Size(0, 170).At(kBottom);
+    screen.Wash({theme::kInk.withAlpha(0), theme::kInk.withAlpha(0.8f)}).Size(0, kTabBandHeight).At(kBottom);
     const Widget row = screen.Box().Size(0, kTabHeight).At(kBottom, {0, theme::kMargin}).Row(20);
     bind(AddSmallTab(row, "btnDefense", "icons/defense", "menu_defense"), MenuTab::Defense,
          &MainMenu::OnDefense);
     bind(AddSmallTab(row, "btnShop", "icons/shop", "menu_shop"), MenuTab::Shop, &MainMenu::OnShop);
-
-    const Widget campaign =
-        AddBattleTab(row, "btnCampaign", "icons/campaign", "menu_campaign", theme::kPrimary).Size(480, 0);
-    campaign.OnClick([&menu] {
-        using enum MainMenu::Transition;
-        menu.OnLevelManager(menu.levelManager->activeSelf() ? Cut : CoverAndUncover);
-    });
-    AddMarker(campaign, menu, MenuTab::Play);
-    Beckon(campaign, 0.02f, [&menu] { return menu.mainMenu->activeSelf(); });
-
-    bind(AddBattleTab(row, "btnDuel", "icons/duel", "menu_duel", theme::kCard).Size(360, 0), MenuTab::PlayPVE,
+    AddCampaignTab(row, menu);
+    bind(FillBattleTab(row.Pad("btnDuel").Size(360, 0), "icons/duel", "menu_duel"), MenuTab::PlayPVE,
          &MainMenu::OnPve);
     bind(AddSmallTab(row, "btnGuide", "icons/guide", "menu_guide"), MenuTab::Guide, &MainMenu::OnGuide);
     bind(AddSmallTab(row, "btnRanking", "icons/ranking", "menu_ranking"), MenuTab::Ranking,

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kDiscSide = 108;
 constexpr Vec2 kNamePlate{184, 40};
-/// Pale, since a button that cannot be used is drawn darker.
+// Both are paler than they look, since a button that cannot be used is drawn darker.
+constexpr theme::Font kNameFont{22, kWhite.shaded(1.35f)};
 constexpr theme::Surface kLockedDisc{{Color::Hex(0xa9c0ff), Color::Hex(0x6f86c8)}, kWhite};
 constexpr float kRowHeight = 246;
 constexpr Vec2 kBuyButton{250, 132};
@@ -39,7 +40,7 @@ void BuildLevelButton(GameObject& root) {
     AddFrontierMarker(button);
 
     const Widget plate = button.Panel(theme::kGlass.rounded(14)).Size(kNamePlate.x, kNamePlate.y).Solid();
-    face.name = plate.At(kBottom, {0, 6 - kNamePlate.y}).Text("", {22}).Fill(8, 0).label();
+    face.name = plate.At(kBottom, {0, 6 - kNamePlate.y}).Text("", kNameFont).Fill(8, 0).label();
 
     const Widget locked = AddDisc(button, kLockedDisc);
     locked.Icon("icons/lock", 52);

@@ -1,0 +1,108 @@
+#include <limits>
+
+#include "menu/pager.h"
+#include "support/menu_test.h"
+
+namespace skarnwall {
+namespace {
+
+using MainMenuTest = MenuTest;
+
+TEST_F(MainMenuTest, ATabOpensItsDialogAndClosesTheOthers) {
+    OpenMenu();
+    EXPECT_TRUE(menu().tabs.at(MenuTab::PlayPVE).marker->activeSelf());
+    EXPECT_FALSE(driver().visible("quitBtn"));
+
+    const std::vector<std::string> tabs{"btnShop", "btnDefense", "btnSetting", "btnGuide"};
+    for (const std::string& tab : tabs) {
+        Do("tap " + tab + "\ntap " + tab + "\nwait 0.3");
+        for (const std::string& other : tabs)
+            EXPECT_EQ(driver().visible(other + "Close"), other == tab) << tab;
+    }
+    Do("tap btnGuideClose\nwait 0.3");
+    EXPECT_FALSE(driver().visible("guideText"));
+    for (const auto& [tab, controls] : menu().tabs) EXPECT_FALSE(controls.marker->activeSelf());
+
+    Do("tap btnRanking\ntap btnCloseLeaderboard\ntap btnCampaign\nuntil mapName\ntap btnMainMenu\nuntil "
+       "mainMenu");
+    EXPECT_FALSE(driver().visible("btnMapLevel"));
+}
+
+TEST_F(MainMenuTest, ACounterChangesAtOnceAndItsLabelCatchesUpExactly) {
+    OpenMenu();
+    profile().ruby = 100'000'001;
+    menu().UpdateRuby(2000);
+    EXPECT_EQ(profile().ruby, 100'002'001);
+    driver().Wait(0.25f);
+    EXPECT_NEAR(std::stoi(driver().text("rubyText")), 100'001'751, 30);
+    menu().UpdateRuby(-5);
+    Do("wait 0.6\nexpect rubyText 100001996");
+
+    profile().medal = std::numeric_limits<int>::max() - 1;
+    menu().UpdateMedal(10);
+    Do("wait 0.6\nexpect medalText 2147483647");
+}
+
+TEST_F(MainMenuTest, ASliderIsSavedOnceItRestsAndTheOtherSettingsAtOnce) {
+    OpenMenu();
+    Do("tap btnSetting\nwait 0.3");
+    const Rect track = driver().rect("musicSlider");
+    driver().DragBetween(track.center(), track.at({0.9f, 0.5f}));
+    EXPECT_NEAR(profile().setting.music, 0.9f, 0.01f);
+    EXPECT_EQ(saved().setting.music, 0.5f) << "a drag must not wait for the disk";
+    driver().Wait(0.5f);
+    EXPECT_EQ(saved().setting.music, profile().setting.music);
+
+    Do("tap btnSettingVibrate\nexpect btnSettingVibrate Off\ntap btnLanguage[4]");
+    for (const char* refused : {"", "pt", "FR"}) menu().ChangeLanguage(refused);
+    EXPECT_FALSE(saved().setting.vibrate);
+    EXPECT_EQ(saved().setting.locale, "de");
+
+    OpenMenu();
+    EXPECT_NEAR(menu().musicSlider->value(), 0.9f, 0.01f);
+    EXPECT_EQ(menu().vibrateIcon->sprite, menu().offSprite);
+    for (const auto& [code, image] : menu().languageButtons)
+        EXPECT_EQ(image->sprite == menu().onSprite, code == "de");
+}
+
+TEST_F(MainMenuTest, ASwipeTurnsThePageOnlyBeyondItsThresholdAndWithinTheBook) {
+    OpenMenu();
+    Do("tap btnGuide\nwait 0.3");
+    EXPECT_EQ(menu().guideText->key(), "guide_radar");
+    const Vec2 from{300, 400};
+    const std::pair<float, int> swipes[] = {{80, 1},  {-30, 1}, {-31, 2}, {-80, 3}, {31, 2},
+                                            {-80, 3}, {-80, 4}, {-80, 5}, {-80, 6}, {-80, 6}};
+    for (const auto& [dx, page] : swipes) {
+        driver().DragBetween(from, from + Vec2{dx, 0});
+        EXPECT_EQ(SwipeGuideControl::Instance()->currentPage(), page) << dx;
+    }
+    EXPECT_FALSE(driver().usable("btnGuideNext"));
+    driver().Tap("btnGuidePrev");
+    EXPECT_EQ(menu().guideText->key(), "guide_anti_air4");
+}
+
+TEST_F(MainMenuTest, EitherBattleIsEnteredOnceAndLeavesThePooledWidgetsIntact) {
+    for (const bool duel : {false, true}) {
+        OpenMenu();
+        menu().OnLevel();
+        Do("tap btnDefense\ntap btnCampaign\ntap btnMapLevel\nwait 0.3");
+        const Handle<GameObject> levelButton = driver().find("btnMapLevel");
+        const Handle<GameObject> row =
+            &menu().defenseSystemContent->child(menu().defenseSystemContent->childCount() - 1);
+
+        int loads = 0;
+        engine().world.RegisterScene(duel ? kPlayPVEScene : kPlayScene, [&loads](Scene&) { ++loads; });
+        for (int call = 0; call < 2; ++call) duel ? menu().OnPve() : menu().OnLevel();
+        driver().Wait(1);
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(MainMenu::Instance(), nullptr);
+        EXPECT_TRUE(levelButton && row);
+
+        engine().world.LoadScene(kMenuScene);
+        driver().Wait(0.1f);
+        EXPECT_EQ(driver().visible("mapName"), !duel);
+    }
+}
+
+}  // namespace
+}  // namespace skarnwall
