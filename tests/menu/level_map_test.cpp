@@ -69,6 +69,16 @@ TEST_F(LevelMapTest, EveryFrontierIsInViewAndUncoveredOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(LevelMapTest, EveryLevelCanBeScrolledToAndOpensItsOwnPreview) {
+    OpenMenu();
+    profile().mapIndex = 2;
+    Do("tap btnCampaign\ntap btnNext\nwait 0.1");
+    for (const LevelData& level : menu().map->levels) {
+        Do(fmt::format("tap btnMapLevel[{}]\nexpect title {}\ntap btnLevelInfoClose", level.levelIndex,
+                       level.name));
+    }
+}
+
 TEST_F(LevelMapTest, ThePreviewCountsTheAttackersAndShowsTheRewardThatIsPaid) {
     OpenMenu();
     profile().mapIndex = 2;

@@ -212,6 +212,11 @@ void Driver::ScrollIntoView(GameObject& control) {
             before = after;
         }
     }
+    // The wheel runs one way only; a view that also scrolls the other way is dragged.
+    if (!window.contains(controls::ScreenRect(control).center())) {
+        const Vec2 offset = controls::ScreenRect(control).center() - window.center();
+        DragBetween(window.center(), window.center() - offset / 2);
+    }
 }
 
 }  // namespace skarnwall

@@ -108,8 +108,8 @@ void PoolRegistry::Release(PoolKind kind, GameObject& obj, bool ignoreInUse) {
 
 void PoolRegistry::ReleaseAll(PoolKind kind) {
     for (const Handle<GameObject>& obj : poolOf(kind).TakeInUseList()) {
-        // Its own switch counts: a widget on a hidden page must come back too.
-        if (obj && obj->activeSelf()) Release(*obj, true);
+        // The menu hides some of the widgets that it holds, and they must come back too.
+        if (obj && (obj->activeSelf() || IsMenuWidget(kind))) Release(*obj, true);
     }
 }
 
