@@ -24,11 +24,12 @@ TEST_F(FirstVictoryTest, TheWinTheRubiesAndTheUpgradeAreKeptAndInForce) {
         expect reward 10
         tap btnPlayLevel
         tap btnCenterBuilding
-        drag btnBuildingLv1 14
+        drag btnBuildingLv1 8
+        drag btnBuildingLv1 11
         tap btnBack
         tap btnCenterWeapon
-        drag btnWeaponRadar 22
-        drag btnWeaponAntiAirLv1 18
+        drag btnWeaponRadar 15
+        drag btnWeaponAntiAirLv1 19
         tap btnBack
         tap btnCenterWar)");
     EXPECT_EQ(radarCircle(), 2 * 15);

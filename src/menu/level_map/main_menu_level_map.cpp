@@ -7,6 +7,9 @@
 namespace skarnwall {
 namespace {
 
+/// A little above the middle, which lowers the road from under the heading.
+constexpr float kRestingHeight = 0.6f;
+
 /// How many levels of the map may be played, from its first.
 int OpenLevels(const MapData& map, const SystemData& profile) {
     if (map.mapIndex < profile.mapIndex) return static_cast<int>(map.levels.size());
@@ -67,8 +70,9 @@ void MainMenu::ScrollMapTo(std::optional<Vec2> marked) {
     if (!marked) return scroll.SetNormalizedPosition({0, 0});
     // Sideways the mark comes as near the middle as it can, the content being wider than the view by its size
     // delta. Up and down the map only leans towards it, which keeps the rest of the road in sight.
-    const Vec2 reach{scroll.content.sizeDelta.x, canvas->size().y};
-    scroll.SetNormalizedPosition({Clamp01(0.5f + marked->x / reach.x), Clamp01(0.5f + marked->y / reach.y)});
+    const float x = 0.5f + marked->x / scroll.content.sizeDelta.x;
+    const float y = kRestingHeight + marked->y / (2 * canvas->size().y);
+    scroll.SetNormalizedPosition({Clamp01(x), Clamp01(y)});
 }
 
 void MainMenu::OnLevelInfo(int lv) {
