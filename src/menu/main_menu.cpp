@@ -84,7 +84,7 @@ void MainMenu::OnLevelManager(Transition type) {
         case Transition::Cut: break;
         default: return;
     }
-    StartSequence(DelayLevelManagerDeactivate(buildDelay));
+    ChangePanel(DelayLevelManagerDeactivate(buildDelay));
 }
 
 void MainMenu::OnMainMenu(Transition type) {
@@ -92,11 +92,16 @@ void MainMenu::OnMainMenu(Transition type) {
     if (isOpenLevelInfoDialog) OnLevelInfoClose();
     game.mainMenuState = MainMenuState::MainPanel;
     if (type == Transition::Cut) {
-        StartSequence(DelayMainMenuDeactivate(0));
+        ChangePanel(DelayMainMenuDeactivate(0));
     } else if (type == Transition::CoverAndUncover) {
         StartSequence(DelayHiddenFullDeactivate(kCurtainSeconds));
-        StartSequence(DelayMainMenuDeactivate(kCurtainSeconds));
+        ChangePanel(DelayMainMenuDeactivate(kCurtainSeconds));
     }
+}
+
+void MainMenu::ChangePanel(Sequence change) {
+    StopSequence(panelChange);
+    panelChange = StartSequence(std::move(change));
 }
 
 Sequence MainMenu::DelayHiddenFullDeactivate(float delaySeconds) {

@@ -125,6 +125,8 @@ private:
     static constexpr float kCurtainSeconds = 0.5f;
 
     void CloseTab(MenuTab type);
+    /// Starts it in place of a change that is still waiting, which would undo it.
+    void ChangePanel(Sequence change);
     void UpdateCounter(int& stored, Label& label, std::optional<int> amount);
     void ReturnPooledWidgets();
 
@@ -162,6 +164,7 @@ private:
     SystemData& profile;
     const Settings& settings;
 
+    SequenceId panelChange{};
     bool isOpenLevelInfoDialog = false;
     bool isLoadingPlayScene = false;
     bool isLoadingPveScene = false;

@@ -28,6 +28,14 @@ TEST_F(MainMenuTest, ATabOpensItsDialogAndClosesTheOthers) {
     EXPECT_FALSE(driver().visible("btnMapLevel"));
 }
 
+TEST_F(MainMenuTest, TheLastPanelAskedForWins) {
+    OpenMenu();
+    menu().OnMainMenu(MainMenu::Transition::Cut);
+    menu().OnLevelManager(MainMenu::Transition::CoverAndUncover);
+    driver().Wait(1.1f);
+    EXPECT_TRUE(driver().usable("btnMapLevel"));
+}
+
 TEST_F(MainMenuTest, ACounterChangesAtOnceAndItsLabelCatchesUpExactly) {
     OpenMenu();
     profile().ruby = 100'000'001;

@@ -5,7 +5,7 @@
 namespace skarnwall {
 namespace {
 
-constexpr Vec2 kDialogSize{1040, 660};
+constexpr Vec2 kDialogSize{1040, 680};
 
 Sequence RunNextFrame(std::function<void()> answer) {
     co_await NextFrame();

@@ -30,7 +30,7 @@ void MainMenu::TurnMap(int by) {
     if (next < 0 || next >= std::ssize(game.mapData.maps)) return;
     SelectMap(next);
     game.SaveProfile();
-    StartSequence(DelayLevelManagerDeactivate(0));
+    ChangePanel(DelayLevelManagerDeactivate(0));
 }
 
 Sequence MainMenu::DelayLevelManagerDeactivate(float delaySeconds) {
