@@ -1,11 +1,16 @@
 // What an installation may configure. The player's own choices are in the profile instead.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace skarnwall {
 
 struct Settings {
+    /// Where the host of a networked duel listens. On port 0 it takes any that is free.
+    std::string networkAddress;
+    std::uint16_t networkPort = 0;
+
     /// Base addresses of the music and the pictures, without a slash at the end.
     std::string contentUrl;
     std::string mirrorUrl;

@@ -20,6 +20,7 @@ DesktopGame::DesktopGame(const GameOptions& options)
             .graphics = graphics,
             .audio = audio,
             .http = http,
+            .network = network,
             .social = social,
             .analytics = analytics,
             .store = store,

@@ -7,6 +7,7 @@
 #include "desktop/analytics/local_analytics.h"
 #include "desktop/game_options.h"
 #include "desktop/graphics/desktop_graphics.h"
+#include "desktop/network/enet_network.h"
 #include "desktop/share/local_share_sheet.h"
 #include "desktop/social/local_social.h"
 #include "desktop/sound/mixer_audio.h"
@@ -29,6 +30,7 @@ public:
     DesktopGraphics graphics;
     MixerAudio audio;
     CurlHttp http;
+    EnetNetwork network;
     LocalSocial social;
     LocalAnalytics analytics;
     StandInHost standIns;

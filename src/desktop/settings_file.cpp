@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "desktop/system/locations.h"
 #include "platform/files.h"
@@ -16,12 +18,14 @@ enum class Kind { Text, ContentAddress };
 
 struct Field {
     std::string_view name;
-    std::string Settings::*member;
+    std::variant<std::string Settings::*, std::uint16_t Settings::*> member;
     Kind kind = Kind::Text;
 };
 
 /// A new setting is a member of `Settings`, a row here, and its default in `assets/settings.json`.
 constexpr std::array kFields{
+    Field{"networkAddress", &Settings::networkAddress},
+    Field{"networkPort", &Settings::networkPort},
     Field{"contentUrl", &Settings::contentUrl, Kind::ContentAddress},
     Field{"mirrorUrl", &Settings::mirrorUrl, Kind::ContentAddress},
     Field{"productSmallId", &Settings::productSmallId},
@@ -62,6 +66,13 @@ void ApplyFile(const std::string& path, const std::string& assetFolder, Settings
         const std::string quoted = nlohmann::json(name).dump();
         const auto* field = std::ranges::find(kFields, name, &Field::name);
         if (field == kFields.end()) throw fault(quoted + " is no setting");
+        if (const auto* port = std::get_if<std::uint16_t Settings::*>(&field->member)) {
+            if (!value.is_number_unsigned() || value > std::numeric_limits<std::uint16_t>::max()) {
+                throw fault(quoted + " must be a whole number from 0 to 65535");
+            }
+            settings.** port = value;
+            continue;
+        }
         if (!value.is_string()) throw fault(quoted + " must be a string");
 
         std::string text = value;
@@ -70,7 +81,7 @@ void ApplyFile(const std::string& path, const std::string& assetFolder, Settings
             while (text.ends_with('/')) text.pop_back();
             if (!IsAddress(text)) throw fault(quoted + " must be an http://, https:// or file:// address");
         }
-        settings.*field->member = std::move(text);
+        settings.*std::get<std::string Settings::*>(field->member) = std::move(text);
     }
 }
 

@@ -23,8 +23,8 @@ Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
         BuildBootScene(scene, settings, campaign);
     });
     world.RegisterScene(kPlayScene, BuildLevelScene);
-    world.RegisterScene(kPlayPVEScene, BuildDuelScene);
     world.RegisterScene(kMenuScene, [this](Scene& scene) { BuildMenuScene(scene, settings); });
+    world.RegisterScene(kPlayPVEScene, [this](Scene& scene) { BuildDuelScene(scene, settings); });
     world.LoadScene(kPreloadScene);
 }
 

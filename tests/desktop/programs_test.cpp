@@ -38,6 +38,7 @@ TEST_F(Programs, AStartThatFailsSaysWhyInOneLine) {
         {{"--settings", FileWith(R"({"contentUrl": 7})")}, "contentUrl"},
         {{"--settings", FileWith(R"({"mirrorUrl": "ftp://host"})")}, "mirrorUrl"},
         {{"--settings", FileWith(R"({"contentURL": ""})")}, "contentURL"},
+        {{"--settings", FileWith(R"({"networkPort": 65536})")}, "networkPort"},
     };
     for (const auto& [arguments, named] : cases) {
         std::vector<std::string> command{"env", "-i", kGame, "--data-dir", dataFolder()};

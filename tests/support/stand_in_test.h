@@ -18,9 +18,9 @@ protected:
     void StartWith(Audio* audio, Analytics* analytics) {
         Start();
         const Platform& real = engine().platform;
-        game.emplace(Platform{real.device, real.graphics, audio ? *audio : real.audio, real.http, real.social,
-                              analytics ? *analytics : real.analytics, real.store, real.directAds,
-                              real.adMediation, real.shareSheet},
+        game.emplace(Platform{real.device, real.graphics, audio ? *audio : real.audio, real.http,
+                              real.network, real.social, analytics ? *analytics : real.analytics, real.store,
+                              real.directAds, real.adMediation, real.shareSheet},
                      desktop().settings, 1);
         Run(Clock::kStep);
     }

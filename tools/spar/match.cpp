@@ -4,11 +4,10 @@
 #include "core/scene_names.h"
 #include "duel/battle_entry.h"
 #include "duel/input/player_input.h"
-#include "duel/search/searching_controller.h"
 
 namespace skarnwall {
 
-BattleController& StartDuel(Engine& engine, Driver& driver, const DuelSetup& setup) {
+SearchingController& OpenEndlessSearch(Engine& engine, Driver& driver) {
     World& world = engine.world;
     if (auto* running = BattleController::Instance()) {
         running->object().Get<PlayerInput>().Quit();
@@ -20,6 +19,12 @@ BattleController& StartDuel(Engine& engine, Driver& driver, const DuelSetup& set
     world.UnloadScene(kMenuScene);
 
     auto& search = world.find("Searching")->Get<SearchingController>();
+    search.StopAllSequences();
+    return search;
+}
+
+BattleController& StartDuel(Engine& engine, Driver& driver, const DuelSetup& setup) {
+    SearchingController& search = OpenEndlessSearch(engine, driver);
     search.Stop();
     search.object().SetActive(false);
     BattleEntry::Instance()->StartGameAs(setup.playerSide, search.enemyName, search.enemy);

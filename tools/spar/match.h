@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "duel/battle_controller.h"
+#include "duel/search/searching_controller.h"
 #include "spar/sparring_partner.h"
 
 namespace skarnwall {
@@ -28,7 +29,10 @@ struct DuelSetup {
     int intelligence = kLowestIntelligence;
 };
 
-/// From the menu, or from a duel, which it leaves first. It marks the tutorial as played.
+/// From the menu, or from a duel, which it leaves first. It marks the tutorial as played. The search finds
+/// nobody by itself.
+SearchingController& OpenEndlessSearch(Engine& engine, Driver& driver);
+/// Likewise, and goes straight on to the duel.
 BattleController& StartDuel(Engine& engine, Driver& driver, const DuelSetup& setup);
 
 struct MatchResult {

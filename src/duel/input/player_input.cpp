@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "duel/battle_controller.h"
 #include "duel/battle_entry.h"
+#include "duel/network/network_manager.h"
 #include "platform/engine.h"
 
 namespace skarnwall {
@@ -93,6 +94,14 @@ void PlayerInput::OnSearchingBack() {
     if (std::exchange(leaving, true)) return;
     BattleEntry::Instance()->Quit();
     StartSequence(LoadMenuScene(kLeaveSeconds));
+}
+
+void PlayerInput::Host() {
+    if (NetworkManager* session = NetworkManager::Require()) session->Open(NetworkRole::Host);
+}
+
+void PlayerInput::Join() {
+    if (NetworkManager* session = NetworkManager::Require()) session->Open(NetworkRole::Client);
 }
 
 Sequence PlayerInput::LoadMenuScene(float delaySeconds) {

@@ -28,6 +28,10 @@ public:
     void Quit();
     void OnSearchingBack();
 
+    /// These open a network session and ask for no match.
+    void Host();
+    void Join();
+
 private:
     Sequence LoadMenuScene(float delaySeconds);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records/system_data.h"
+#include "duel/network/network_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/timing/tweens.h"
 
@@ -25,7 +26,9 @@ public:
     SystemData enemy;
     std::string enemyName;
 
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
     /// Makes up `enemy` and `enemyName`.
     void RandomUser();
@@ -34,7 +37,19 @@ public:
     /// Stops the dots of "Loading".
     void Stop();
 
+    // Meeting another machine (searching_controller_network.cpp)
+
+    void StartHost() { OpenSession(NetworkRole::Host); }
+    void StartServer() { OpenSession(NetworkRole::Server); }
+    void StartClient() { OpenSession(NetworkRole::Client); }
+    /// Cuts the search short, unless an opponent is on show already.
+    void OnMatchFound();
+
 private:
+    void OpenSession(NetworkRole role);
+    void OnClientConnected(ClientId clientId);
+    void OnCall(const Message& call);
+
     Sequence Searching();
     Sequence WaitingBattle();
     void ShowDots(float phase);

@@ -10,6 +10,7 @@ class Device;
 class DirectAds;
 class Graphics;
 class Http;
+class Network;
 class ShareSheet;
 class Social;
 class Store;
@@ -20,6 +21,7 @@ struct Platform {
     Graphics& graphics;
     Audio& audio;
     Http& http;
+    Network& network;
     Social& social;
     Analytics& analytics;
     Store& store;
