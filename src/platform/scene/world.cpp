@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace skarnwall {
 namespace {
@@ -114,6 +115,7 @@ void World::BeginFrame() {
     for (const std::string& name : std::exchange(scenesToLoad, {})) {
         Scene& loaded = *scenes.emplace_back(std::make_unique<Scene>(engine, name));
         engine.Guarded([&] { Build([&] { builders.at(name)(loaded); }); });
+        log::Debug("Scene {} loaded", name);
     }
     // A start may enable further components; they start in this frame too.
     while (unstarted.newest()) {
