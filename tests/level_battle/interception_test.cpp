@@ -90,9 +90,13 @@ TEST_P(HitRateTest, NearlyEveryMissileThatIsFiredAtIsBroken) {
     options.seed = static_cast<std::uint64_t>(speed);
     StartInMenu();
     if (upgraded) {
-        root().systemData.radarData.radius = 50;
-        root().systemData.radarData.superLevel = 3;
-        for (AntiAirData& battery : root().systemData.antiAir) battery.radius = 25;
+        RadarData& radar = root().systemData.radarData;
+        radar.radius = radar.radiusMax;
+        radar.superLevel = 3;
+        for (AntiAirData& battery : root().systemData.antiAir) {
+            battery.radius = battery.radiusMax;
+            battery.delay = battery.maxDelay;
+        }
     }
     StartLevel();
     Random layout(7);
@@ -112,7 +116,10 @@ TEST_P(HitRateTest, NearlyEveryMissileThatIsFiredAtIsBroken) {
             for (const AntiAirMissileInfo& row : battle().rows.antiAirMissile) firedAt += 1000 - row.count;
             broken += battle().resultLevel.missileDestroyCount(mach);
         }
-        if (wanted) fmt::print("mach {}: {} of {} broken, {} launched\n", mach, broken, firedAt, launches);
+        if (wanted) {
+            fmt::print("{} upgrades, speed {}, mach {}: {} of {} fired at broken, {} launched\n",
+                       upgraded ? "full" : "starting", speed, mach, broken, firedAt, launches);
+        }
         EXPECT_GT(firedAt, launches / 2) << "mach " << mach;
         EXPECT_GE(broken * 100, firedAt * 99) << "mach " << mach;
     }

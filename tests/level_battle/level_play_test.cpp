@@ -1,12 +1,18 @@
 // A level as a player meets it: everything here goes through pointer events.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "battlefield/attackers/attack_missile.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/building.h"
 #include "core/scene_names.h"
 #include "platform/drawing/camera.h"
+#include "platform/files.h"
+#include "services/analytics/analytics_init.h"
 #include "support/level_test.h"
+#include "support/process.h"
 
 namespace skarnwall {
 namespace {
@@ -17,9 +23,19 @@ class LevelPlayTest : public LevelTest {
 protected:
     void SetUp() override {
         StartInMenu();
-        root().onLevelComplete.Connect(
-            [this](int number) { events.push_back(fmt::format("complete {}", number)); });
-        root().onLevelFail.Connect([this](int number) { events.push_back(fmt::format("fail {}", number)); });
+        ASSERT_TRUE(Eventually([] { return AnalyticsInit::Instance()->IsReady(); }));
+    }
+
+    /// The level events as the analytics service wrote them, each with its parameters.
+    std::vector<std::string> events() const {
+        std::vector<std::string> found;
+        std::istringstream lines(files::Read(dataFolder() / "analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto event = nlohmann::json::parse(line);
+            const std::string name = event.at("event");
+            if (name.starts_with("level_")) found.push_back(name + " " + event.at("parameters").dump());
+        }
+        return found;
     }
 
     void PlaceFreeUnits() {
@@ -32,9 +48,11 @@ protected:
             drag btnWeaponAntiAirLv1 18
             tap btnBack)");
     }
-
-    std::vector<std::string> events;
 };
+
+// The stand-in level is the first of the campaign, which counts its levels from 1.
+constexpr std::string_view kComplete = R"(level_complete {"level":1,"score":0})";
+constexpr std::string_view kFail = R"(level_fail {"level":1})";
 
 TEST_F(LevelPlayTest, ALevelWithEveryAttackerIsWon) {
     level.init.incomeRate = "1.5"_dec;
@@ -86,12 +104,15 @@ TEST_F(LevelPlayTest, ALevelWithEveryAttackerIsWon) {
     EXPECT_EQ(result.income, "111.5"_dec) << "the last wave pays nothing";
     EXPECT_EQ(result.defenseBudget, 23) << "buildings are no defence";
     EXPECT_EQ(root().systemData.ruby, 10);
-    EXPECT_THAT(events, ElementsAre("complete 1"));
+    EXPECT_THAT(events(), ElementsAre(kComplete));
     EXPECT_FALSE(driver().visible("menuContinue"));
 }
 
 TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
-    level.steps = {{1, 10, {Missile(1), Missile(1, 5)}}};
+    level.steps = {{1,
+                    10,
+                    {Missile(1), Vehicle(AttackerTag::Tank, 2), Vehicle(AttackerTag::RocketArtillery, 2),
+                     Missile(1, 5)}}};
     StartLevel();
     PlaceFreeUnits();
     driver().RunScript(R"(
@@ -99,7 +120,7 @@ TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
         until menuTitle Defeat
         tap btnPlayPause
         wait 30)");
-    EXPECT_THAT(events, ElementsAre("fail 1"));
+    EXPECT_THAT(events(), ElementsAre(kFail));
     EXPECT_TRUE(battle().enemies.empty());
     EXPECT_GE(root().resultGameLevel.find(0, 0)->damage, 2);
     EXPECT_EQ(root().systemData.ruby, 0);
@@ -117,19 +138,30 @@ TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
         tap btnWeaponAntiAirMissileLv1
         tap btnWeaponAntiAirMissileLv1
         until menuTitle)");
-    EXPECT_THAT(events, testing::SizeIs(2));
+    EXPECT_THAT(events(), testing::SizeIs(2));
 }
 
-TEST_F(LevelPlayTest, PausingHoldsTheBattleAndQuittingRecordsNothing) {
-    level.steps = {{1, 10, {Vehicle(AttackerTag::Tank, 9), Missile(1)}}};
+TEST_F(LevelPlayTest, PausingHoldsTheBattleAndRestartingOrQuittingRecordsNothing) {
+    level.steps = {{1,
+                    10,
+                    {Vehicle(AttackerTag::Tank, 9), Missile(1), Vehicle(AttackerTag::RocketArtillery, 9),
+                     Missile(2, 1), Missile(1, 1), Missile(1, 2)}}};
     StartLevel();
     PlaceFreeUnits();
+    // It stands, so that the attempt goes on until it is cut short.
+    battle().buildings.at(0)->hp = 100000;
+    const std::string_view armAndAttack = R"(
+        tap btnCenterWar
+        tap btnWeaponAntiAirMissileLv1
+        tap btnWeaponAntiAirMissileLv1
+        tap btnBack
+        tap btnFire)";
+    driver().RunScript(armAndAttack);
     driver().RunScript(R"(
         tap speed
         tap speed
         expect speed 2x
         tap zoom
-        tap btnFire
         wait 2
         tap btnPlayPause
         until menuTitle Options)");
@@ -145,6 +177,22 @@ TEST_F(LevelPlayTest, PausingHoldsTheBattleAndQuittingRecordsNothing) {
     driver().RunFrames(1);
     EXPECT_NEAR(places().second, paused.second - 0.1f, 0.09) << "no jump after the pause";
 
+    // Restarted in the thick of it, with vehicles, their shots and smoke out.
+    driver().RunScript("tap zoom\nwait 7\ntap btnPlayPause\nuntil menuRestart");
+    for (const PoolKind kind : {PoolKind::Tank, PoolKind::RocketArtillery, PoolKind::ArtilleryShell,
+                                PoolKind::RocketArtilleryShell, PoolKind::SmokeEffect}) {
+        EXPECT_FALSE(root().pool(kind).inUse().empty()) << "pool " << static_cast<int>(kind);
+    }
+    driver().Tap("menuRestart");
+    ExpectPoolsAtRest();
+    driver().RunScript(R"(
+        expect cash 100
+        expect wave Wave 1/1
+        tap btnBack)");
+    PlaceFreeUnits();
+    battle().buildings.at(0)->hp = 100000;
+    driver().RunScript(armAndAttack);
+
     driver().RunScript("wait 9\ntap btnPlayPause\nuntil menuMainMenu\nwait 0.5");
     const Vec2 quit = driver().rect("menuMainMenu").center();
     driver().TapAt(quit);
@@ -154,7 +202,7 @@ TEST_F(LevelPlayTest, PausingHoldsTheBattleAndQuittingRecordsNothing) {
     EXPECT_FALSE(engine().world.isLoaded(kPlayScene));
     engine().world.UnloadScene(kMenuScene);
     EXPECT_FALSE(engine().world.isLoaded(kMenuScene)) << "it was loaded twice";
-    EXPECT_THAT(events, testing::IsEmpty());
+    EXPECT_THAT(events(), testing::IsEmpty());
 }
 
 TEST_F(LevelPlayTest, TheShopOffersOnlyWhatIsAllowed) {

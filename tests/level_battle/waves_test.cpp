@@ -5,6 +5,7 @@
 #include "battlefield/attackers/vehicles.h"
 #include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
+#include "battlefield/shots/anti_tank_shell.h"
 #include "level_battle/aim.h"
 #include "support/level_test.h"
 
@@ -91,6 +92,19 @@ TEST_F(WavesTest, AShotThatIsNeverFiredGivesBackItsRoundAndItsTarget) {
     driver().Wait(5.1f);
     EXPECT_EQ(std::pair(shells().count, shells().readyCount), std::pair(0, 0));
     EXPECT_EQ(std::pair(vehicle(0).locked, vehicle(1).locked), std::pair(true, false));
+}
+
+TEST_F(WavesTest, TwoShellsThatStrikeAVehicleTogetherDestroyItOnce) {
+    StartWave({Vehicle(AttackerTag::Tank, 50)});
+    driver().Wait(1);
+    skarnwall::Vehicle& tank = vehicle(0);
+    for (int shell = 0; shell < 2; ++shell) {
+        root().GetantiTankShell({40, 1}).Get<AntiTankShell>().Init(tank, {39.5f, 0.5f}, 6.8f);
+    }
+    driver().Until([] { return battle().targetEnemies.empty(); });
+    driver().RunFrames(2);
+    EXPECT_EQ(std::ranges::count(root().pool(PoolKind::Tank).queue(), &tank.object()), 1);
+    EXPECT_EQ(battle().resultLevel.tankDestroyCount, 1);
 }
 
 }  // namespace

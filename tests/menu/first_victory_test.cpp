@@ -23,6 +23,10 @@ TEST_F(FirstVictoryTest, TheWinTheRubiesAndTheUpgradeAreKeptAndInForce) {
         tap btnMapLevel[0]
         expect reward 10
         tap btnPlayLevel
+        tap btnFire
+        until alertTitle Base not ready
+        expect btnAlert OK
+        tap btnAlert
         tap btnCenterBuilding
         drag btnBuildingLv1 8
         drag btnBuildingLv1 11

@@ -1,5 +1,7 @@
 #include "support/level_test.h"
 
+#include <set>
+
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
@@ -73,15 +75,18 @@ Attack LevelTest::Vehicle(AttackerTag tag, int rounds, float delay) {
 }
 
 void LevelTest::ExpectPoolsAtRest() {
-    std::map<PoolKind, size_t> objects;
+    std::map<PoolKind, std::multiset<const GameObject*>> objects;
     engine().world.ForEachRoot([&](const GameObject& object) {
         const auto* member = object.Find<PoolMember>();
         if (!member) return;
-        ++objects[member->kind];
+        objects[member->kind].insert(&object);
         EXPECT_FALSE(object.activeSelf()) << "pool " << static_cast<int>(member->kind);
     });
-    for (const auto& [kind, count] : objects) {
-        EXPECT_EQ(root().pool(kind).idleCount(), count) << "pool " << static_cast<int>(kind);
+    for (const auto& [kind, members] : objects) {
+        const std::deque<GameObject*>& queue = root().pool(kind).queue();
+        // The same objects, each once: none lost, none queued twice, none in another kind's queue.
+        EXPECT_EQ(std::multiset<const GameObject*>(queue.begin(), queue.end()), members)
+            << "pool " << static_cast<int>(kind);
         EXPECT_TRUE(IsMenuWidget(kind) || root().pool(kind).inUse().empty())
             << "pool " << static_cast<int>(kind);
     }

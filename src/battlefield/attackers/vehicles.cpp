@@ -28,7 +28,8 @@ void Vehicle::Init(Vec2 startPosition, Vec2 endPosition, float speed, float accu
     locked = false;
     delay = reloadTime;
     rate = accuracy;
-    animator->SetTrigger("reset");
+    // Rocket artillery comes from its pool already in its first state; only a tank is told again.
+    if (object().tag == contact::kTank) animator->SetTrigger("reset");
     StartSequence(MoveObject(startPosition, endPosition, (startPosition.x - endPosition.x) / speed));
 }
 

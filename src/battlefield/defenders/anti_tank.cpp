@@ -72,9 +72,8 @@ void TargetDetected::OnTriggerEnter(Collider& other) {
     const GameObject& body = other.object();
     if (body.tag != contact::kTankBody && body.tag != contact::kRocketArtilleryBody) return;
     Vehicle* vehicle = body.FindInParents<Vehicle>();
-    LevelBattle* battle = LevelBattle::Live();
-    // A scan may have given it a gun already, before it drove into the zone.
-    if (battle && vehicle && !vehicle->locked) battle->AntiTankFire(*vehicle, true);
+    // Even one that a scan has given a gun already: a second gun that is free takes aim at it too.
+    if (LevelBattle* battle = LevelBattle::Live(); battle && vehicle) battle->AntiTankFire(*vehicle, true);
 }
 
 }  // namespace skarnwall

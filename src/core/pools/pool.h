@@ -30,6 +30,8 @@ public:
     std::vector<Handle<GameObject>> TakeInUseList();
 
     size_t idleCount() const { return idle.size(); }
+    /// Oldest first.
+    const std::deque<GameObject*>& queue() const { return idle; }
     const std::vector<Handle<GameObject>>& inUse() const { return handedOut; }
 
 private:
