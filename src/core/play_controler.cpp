@@ -62,7 +62,9 @@ void PlayControler::Update() {
 
 bool PlayControler::SaveProfile() {
     profileSaveDue.reset();
-    return saves.SaveBinary(systemData);
+    if (!saves.SaveBinary(systemData)) return false;
+    onProfileSaved.Emit();
+    return true;
 }
 
 bool PlayControler::SaveResults() {

@@ -41,6 +41,8 @@ public:
     /// A level was won or lost; they carry the level's number.
     Signal<int> onLevelComplete;
     Signal<int> onLevelFail;
+    /// The profile has reached the disk.
+    Signal<> onProfileSaved;
 
     /// Both tell whether the record reached the disk. The player hears of a failure by an alert.
     bool SaveProfile();

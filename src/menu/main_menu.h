@@ -108,7 +108,7 @@ public:
     void BuyProduct(const std::string& productId);
     /// Writes the store's prices on the packs.
     void IapInit();
-    bool GrantPack(int pack) override { return GrantRubies(kPackRubies(pack)); }
+    void GrantPack(int pack) override { GrantRubies(kPackRubies(pack)); }
     void OnShop1() { GrantPack(1); }
     void OnShop2() { GrantPack(2); }
     void OnShop3() { GrantPack(3); }
@@ -156,8 +156,7 @@ private:
     void RefreshRows();
 
     void StartShop();
-    /// Tells whether the profile reached the disk.
-    bool GrantRubies(int amount);
+    void GrantRubies(int amount);
     void ShowShareReward();
 
     PlayControler& game;
@@ -168,6 +167,8 @@ private:
     bool isOpenLevelInfoDialog = false;
     bool isLoadingPlayScene = false;
     bool isLoadingPveScene = false;
+    /// The store's prices are on the packs.
+    bool initIap = false;
     /// The upgrade page that is shown, and its rows if it has any.
     int updateDefenseIndex = 0;
     std::optional<DetectUpdateItem> updateDefenseItem1;

@@ -9,8 +9,8 @@ namespace skarnwall {
 
 class LiveMenu : public Singleton<LiveMenu> {
 public:
-    /// Pays a ruby pack, counted from 1, and tells whether the profile reached the disk.
-    virtual bool GrantPack(int pack) = 0;
+    /// Pays a ruby pack, counted from 1, and saves the profile.
+    virtual void GrantPack(int pack) = 0;
     virtual void AppendMediationDebug(std::string_view message) = 0;
 };
 

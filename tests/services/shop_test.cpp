@@ -46,6 +46,14 @@ TEST_F(ShopTest, APaidPackOutlivesAStopAndAFailedSave) {
         OpenMenu();
         EXPECT_EQ(saved().ruby, 206);
     }
+
+    // A later save takes the unsaved pack along, which must then not be paid again.
+    fs::create_directory(obstacle);
+    Do("tap btnShop\ntap btnSmall\ntap btnStoreBuy\nuntil alertTitle Progress not saved\ntap btnAlert");
+    fs::remove(obstacle);
+    Do("tap btnMedium\ntap btnStoreBuy\nwait 1");
+    OpenMenu();
+    EXPECT_EQ(saved().ruby, 206 + 50 + 156);
 }
 
 TEST_F(ShopTest, AnOrderThatCannotBeKeptIsNotTakenAndADamagedBookIsSetAside) {

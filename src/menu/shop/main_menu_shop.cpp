@@ -29,11 +29,12 @@ std::string_view Tail(std::string_view text, int units) {
 void MainMenu::StartShop() {
     ShowShareReward();
     const IAPManager* purchases = IAPManager::Instance();
-    if (purchases && !purchases->fetchedProducts.empty()) IapInit();
+    if (purchases && !initIap && !purchases->fetchedProducts.empty()) IapInit();
     if (auto* mediation = MediationRewardedAdManager::Instance()) mediation->FlushPendingLogsToMainMenu();
 }
 
 void MainMenu::IapInit() {
+    initIap = true;
     const IAPManager& purchases = *IAPManager::Instance();
     for (const StoreProduct& product : purchases.fetchedProducts) {
         const std::optional<int> pack = PackOf(purchases.productIds, product.id);
@@ -45,9 +46,9 @@ void MainMenu::BuyProduct(const std::string& productId) {
     IAPManager::Instance()->BuyProduct(productId);
 }
 
-bool MainMenu::GrantRubies(int amount) {
+void MainMenu::GrantRubies(int amount) {
     UpdateRuby(amount);
-    return game.SaveProfile();
+    game.SaveProfile();
 }
 
 void MainMenu::ShareClicked() {

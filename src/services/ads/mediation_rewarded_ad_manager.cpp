@@ -59,7 +59,11 @@ void MediationRewardedAdManager::SdkInitializationCompletedEvent() {
     log::Info("Ad mediation is ready for unit {}", masked(rewardedAdUnitId));
     LogUi("Init OK → LoadAd unit=" + rewardedAdUnitId);
     RewardedAd = sdk.CreateRewardedAd(rewardedAdUnitId);
-    LogUi("RewardedAd created AdUnitId=" + RewardedAd->adUnitId());
+    try {
+        LogUi("RewardedAd created AdUnitId=" + RewardedAd->adUnitId());
+    } catch (const std::exception&) {
+        // The ad works without its id in the log.
+    }
 
     // A click and a change of the ad's details need no answer.
     MediatedAd& ad = *RewardedAd;
@@ -125,7 +129,11 @@ void MediationRewardedAdManager::LoadInterstitialAd() {
 
 void MediationRewardedAdManager::LogUi(std::string message) {
     message = masked(std::move(message));
-    if (LiveMenu* menu = LiveMenu::Instance()) return menu->AppendMediationDebug(message);
+    if (LiveMenu* menu = LiveMenu::Instance()) {
+        // The lines that waited for the menu come first, whenever the menu takes them.
+        FlushPendingLogsToMainMenu();
+        return menu->AppendMediationDebug(message);
+    }
     PendingDebugLines.push_back(std::move(message));
     if (PendingDebugLines.size() > MaxPendingLines) PendingDebugLines.pop_front();
 }

@@ -10,19 +10,22 @@
 namespace skarnwall {
 namespace {
 
-/// Tells whether the rubies reached the disk.
-bool Grant(int pack) {
+/// Pays the pack into the profile and saves it, through the menu while there is one.
+void Grant(int pack) {
     if (LiveMenu* menu = LiveMenu::Instance()) return menu->GrantPack(pack);
     PlayControler& game = *PlayControler::Instance();
     const int rubies = kPackRubies(pack);
     game.systemData.ruby = std::min(game.systemData.ruby, std::numeric_limits<int>::max() - rubies) + rubies;
-    return game.SaveProfile();
+    game.SaveProfile();
 }
 
 }  // namespace
 
 void IAPManager::Awake() {
     if (!Persist()) return;
+    PlayControler::Instance()->onProfileSaved.Connect(*this, [this] {
+        for (const Order& order : std::exchange(unsaved, {})) storeController.Finish(order);
+    });
     try {
         InitializeIAP();
     } catch (const std::exception& error) {
@@ -61,7 +64,11 @@ void IAPManager::OnPurchaseConfirmed(const Order& order) {
     if (order.productIds.empty()) return;
     AnalyticsInit::Instance()->LogBuyItemSuccess(order.productIds.front());
     const std::optional<int> pack = PackOf(productIds, order.productIds.front());
-    if (pack && Grant(*pack)) storeController.Finish(order);
+    if (!pack) return;
+    // The save of the grant finishes it. Should that save fail, the first later one that succeeds keeps the
+    // rubies, and finishes it then; until that, the next run is paid the pack again.
+    unsaved.push_back(order);
+    Grant(*pack);
 }
 
 }  // namespace skarnwall

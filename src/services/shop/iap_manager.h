@@ -27,6 +27,8 @@ private:
     void OnPurchaseConfirmed(const Order& order);
 
     Store& storeController;
+    /// Paid into the profile, which has not reached the disk since.
+    std::vector<Order> unsaved;
 };
 
 }  // namespace skarnwall
