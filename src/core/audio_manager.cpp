@@ -2,6 +2,7 @@
 
 #include "core/play_controler.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace skarnwall {
 namespace {
@@ -16,7 +17,7 @@ const SettingInfo& PlayerSettings() {
 
 void AudioManager::Awake() {
     if (!Persist()) return;
-    for (int i = 0; i < kPoolSize; ++i) {
+    for (int i = 0; i < poolSize; ++i) {
         sources.push_back(&object().AddChild(fmt::format("EffectSource{}", i)).Add<AudioSource>());
     }
 }
@@ -33,7 +34,7 @@ void AudioManager::PlayRandom(const std::vector<Clip>& clips, float volume, std:
 }
 
 void AudioManager::PlaySound(const Clip& clip, float volume, std::optional<Vec2> position) {
-    if (!clip || clipCounter[clip] >= kMaxSameClip) return;
+    if (!clip || clipCounter[clip] >= maxSameClip) return;
     AudioSource& source = GetFreeSource();
     if (position) source.object().SetPosition(*position);
     source.spatialBlend = position ? kHalfPositional : 0;
@@ -51,7 +52,8 @@ AudioSource& AudioManager::GetFreeSource() const {
 
 Sequence AudioManager::ResetCounter(Clip clip, float delay) {
     co_await Seconds(delay);
-    --clipCounter[clip];
+    int& playing = clipCounter[clip];
+    playing = std::max(playing - 1, 0);
 }
 
 void AudioManager::PlayMusic() {
@@ -59,12 +61,14 @@ void AudioManager::PlayMusic() {
     musicSource = &object().Add<AudioSource>();
     musicSource->clip = PlayControler::Instance()->musicClip;
     musicSource->loop = true;
+    log::Debug("Music volume: {}", PlayerSettings().music);
     musicSource->volume = PlayerSettings().music;
     musicSource->Play();
 }
 
 void AudioManager::StopMusic() {
-    if (!musicSource) return;
+    // Music that is switched off was never started: the setting changes only outside battles.
+    if (PlayerSettings().music == 0 || !musicSource) return;
     musicSource->Stop();
     object().Remove(*std::exchange(musicSource, nullptr));
 }

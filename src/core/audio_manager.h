@@ -15,10 +15,12 @@ class AudioManager : public Singleton<AudioManager> {
 public:
     using Clip = std::shared_ptr<AudioClip>;
 
-    static constexpr int kPoolSize = 10;
-    /// The most plays of one clip at once, so that a salvo cannot take every source.
-    static constexpr int kMaxSameClip = 6;
     static constexpr float kDefaultVolume = 0.6f;
+
+    /// The effect sources made when the manager wakes; at least 1.
+    int poolSize = 10;
+    /// The most plays of one clip at once, so that a salvo cannot take every source.
+    int maxSameClip = 6;
 
     /// Launches and hits.
     std::vector<Clip> gunClips;

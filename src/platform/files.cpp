@@ -38,7 +38,9 @@ public:
         : path(std::move(file)),
           descriptor(Call(path, [&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666); })) {
     }
-    ~OpenFile() { ::close(descriptor); }
+    ~OpenFile() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
@@ -69,6 +71,13 @@ public:
         Call(path, [&] { return ::fsync(descriptor); });
     }
 
+    /// Some file systems report a failed write only here.
+    void Close() {
+        const int result = ::close(std::exchange(descriptor, -1));
+        // After an interruption the descriptor is gone all the same.
+        if (result != 0 && errno != EINTR) Fail(path, std::generic_category().message(errno));
+    }
+
 private:
     fs::path path;
     int descriptor;
@@ -87,6 +96,7 @@ public:
         OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
         file.WriteAll(bytes);
         file.Sync();
+        file.Close();
     }
 
     /// Takes the contents of `source`, by a second name for the same file where the file system has those.
@@ -127,7 +137,9 @@ void WriteAtomically(const fs::path& path, std::string_view bytes, const fs::pat
     }
     fresh.Commit();
     // A rename is durable only once its folder is.
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    OpenFile directory(folder, O_RDONLY | O_DIRECTORY);
+    directory.Sync();
+    directory.Close();
 }
 
 void Rename(const fs::path& from, const fs::path& to) {

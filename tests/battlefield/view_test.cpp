@@ -25,11 +25,13 @@ TEST_F(ViewTest, TheCameraShowsTheSameWidthAndSoilOnAnyScreen) {
         driver().Wait(0.5f);
         expectView(150, 200, -5);
 
+        // The pan keeps to the place that it set out for at the old zoom.
         fitter.OnLeft();
         driver().Wait(0.2f);
         fitter.ZoomInOutPVE(true);
+        EXPECT_FALSE(fitter.zoom);
         driver().Wait(0.5f);
-        expectView(0, 100, -10);
+        expectView(-25, 75, -10);
     }
 }
 

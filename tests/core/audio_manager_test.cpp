@@ -74,11 +74,12 @@ TEST_F(AudioManagerTest, FollowsTheVolumeSettings) {
     EXPECT_FLOAT_EQ(audio.voices[1].playback.volume, 0.5f);
     EXPECT_TRUE(audio.voices[1].playback.loop);
 
-    setting().sound = setting().music = 0;
     manager().StopMusic();
     EXPECT_TRUE(audio.voices[1].stopped);
+    setting().sound = setting().music = 0;
     manager().PlayExplosion({});
     manager().PlayMusic();
+    manager().StopMusic();
     EXPECT_EQ(audio.voices.size(), 2u);
 
     setting().music = 1;

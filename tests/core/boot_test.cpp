@@ -115,7 +115,7 @@ TEST_F(BootTest, TheMirrorStandsInForAServerThatIsDown) {
     ExpectCompleteBoot();
     ASSERT_EQ(warnings.size(), 9u);
     EXPECT_THAT(warnings[0], StartsWith("Download fail: " + down + "/audio/music.mp3 | "));
-    EXPECT_THAT(warnings[1], StartsWith("Fail: " + down + "/images/vardelbg1.jpg"));
+    EXPECT_EQ(warnings[1], "Fail: " + down + "/images/vardelbg1.jpg");
 }
 
 TEST_F(BootTest, ABrokenAnswerFallsBackToTheMirror) {

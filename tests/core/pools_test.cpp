@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/pools/object_pools.h"
+#include "platform/log.h"
 #include "platform/ui/button.h"
 #include "support/game_test.h"
 
@@ -105,11 +106,21 @@ TEST_F(PoolsTest, ResetTakesBackBattleObjectsButNoWidgets) {
     GameObject& shell = pools->GetartilleryShell({});
     pools->ReturnartilleryShell(pools->GetartilleryShell({}), true);
     EXPECT_EQ(counts(PoolKind::ArtilleryShell), std::pair(1, 2));
+    pools->GetBuilding3({});
+    pools->ReturnBuilding3(pools->GetBuilding3({}), true);
     GameObject& row = pools->GetbtnUpdateItem({}, home().Add());
+    std::vector<std::string> lines;
+    const log::Listener listener([&](log::Level, std::string_view line) {
+        if (line.starts_with('B')) lines.emplace_back(line);
+    });
     pools->Reset();
     EXPECT_FALSE(shell.active());
     EXPECT_EQ(counts(PoolKind::ArtilleryShell), std::pair(2, 0));
+    EXPECT_EQ(counts(PoolKind::Building3), std::pair(2, 0));
     EXPECT_TRUE(row.active());
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 6),
+                testing::ElementsAre("B1 - 0", "B1 x - 0", "B2 - 0", "B2 x - 0", "B3 - 2", "B3 x - 1"));
 }
 
 TEST_F(PoolsTest, ABlastIsArmedOnceShownAndGoesBackToItsOwnQueue) {

@@ -28,8 +28,7 @@ void FixedWidthBottomAlignCamera::ZoomInOut() {
 
 void FixedWidthBottomAlignCamera::ZoomInOutPVE(bool left) {
     zoom = !zoom;
-    // A pan that ran on would carry the camera to the place of the old zoom, and off the field.
-    engine().tweens.Cancel(object());
+    // A pan under way goes on to the end that it set out for.
     Frame(restingX(left), zoom ? kZoomScale : 1);
 }
 

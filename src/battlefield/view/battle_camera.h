@@ -13,8 +13,10 @@ class RectTransform;
 /// It sits on the object of the `Camera`.
 class FixedWidthBottomAlignCamera : public Singleton<FixedWidthBottomAlignCamera> {
 public:
-    float targetWidth = field::kWidth;
-    float bottomWorldY = -field::kSoilDepth;
+    /// World units across the view; each battle scene sets its own.
+    float targetWidth = 50;
+    /// The world height of the view's bottom edge when it is not zoomed in.
+    float bottomWorldY = 0;
     /// A rectangle of the world that `ResizeCanvas` fits to the view.
     RectTransform* canvas = nullptr;
     /// Half the view's height when it is not zoomed in.

@@ -4,7 +4,9 @@
 #include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "core/scene_names.h"
+#include "platform/drawing/camera.h"
 #include "platform/engine.h"
+#include "platform/ui/canvas.h"
 
 namespace skarnwall {
 namespace {
@@ -17,6 +19,14 @@ int PooledObjectCount() {
     int count = 0;
     for (const PoolSize& entry : PoolSizes()) count += entry.size;
     return count;
+}
+
+/// Replaces every `part` of `text` by `shown`.
+void ReplaceAll(std::string& text, std::string_view part, std::string_view shown) {
+    if (part.empty()) return;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + shown.size())) {
+        text.replace(at, part.size(), shown);
+    }
 }
 
 /// While it lives, frames run as fast as they can.
@@ -114,14 +124,13 @@ Sequence BootSequence::EnterMenu() {
     World& world = engine().world;
     world.LoadScene(kMenuScene);
     while (!world.isLoaded(kMenuScene)) co_await NextFrame();
-    for (const char* name : {kCameraName, kCanvasName}) {
-        if (GameObject* leftover = world.find(name)) leftover->Destroy();
-    }
+    if (GameObject* camera = world.find(kCameraName); camera && camera->Find<Camera>()) camera->Destroy();
+    if (GameObject* canvas = world.find(kCanvasName); canvas && canvas->Find<Canvas>()) canvas->Destroy();
 }
 
 Sequence BootSequence::OnErrorLoad(std::string err, bool loadAll) {
-    const std::string& server = controller.content.serverUrl();
-    if (err.starts_with(server)) err.replace(0, server.size(), "...");
+    // The player need not see where the content lives.
+    ReplaceAll(err, controller.content.serverUrl(), "...");
     return OfferLoad("error_loading", std::move(err), "reload", loadAll);
 }
 

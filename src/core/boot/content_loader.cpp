@@ -57,7 +57,12 @@ Sequence ContentLoader::LoadSingleAudio(std::string path, Action<std::shared_ptr
         clip = platform.audio.Decode(bytes, Audio::Use::Music);
         return clip != nullptr;
     };
-    const Order order{{server + path, mirror + path}, audioTimeout, decode, onProgress, "Download fail: "};
+    const Order order{.urls = {server + path, mirror + path},
+                      .timeout = audioTimeout,
+                      .decode = decode,
+                      .onProgress = onProgress,
+                      .warning = "Download fail: ",
+                      .withReason = true};
     co_await Fetch(order);
     action(clip, clip ? "" : path);
 }
@@ -99,12 +104,14 @@ Sequence ContentLoader::Fetch(const Order& order) {
             if (order.onProgress) order.onProgress(request->progress());
             co_await NextFrame();
         }
-        if (request->error().empty() && order.decode(request->body())) {
+        if (!request->error().empty()) {
+            log::Warning("{}{}{}", order.warning, url, order.withReason ? " | " + request->error() : "");
+        } else if (order.decode(request->body())) {
             Cache(file, request->body());
             co_return;
+        } else {
+            log::Info("{} does not decode", url);
         }
-        log::Warning("{}{} | {}", order.warning, url,
-                     request->error().empty() ? "does not decode" : request->error());
     }
 }
 

@@ -56,6 +56,8 @@ private:
         Progress onProgress;
         /// Begins the warning about an address that failed.
         const char* warning = "Fail: ";
+        /// The warning goes on with the reason.
+        bool withReason = false;
     };
 
     /// Ends as soon as `decode` has succeeded, or when no address is left. The order must outlast it.

@@ -1,6 +1,9 @@
 #include "core/pools/pool_registry.h"
 
+#include <array>
+
 #include "platform/drawing/renderer.h"
+#include "platform/log.h"
 #include "platform/ui/button.h"
 
 namespace skarnwall {
@@ -11,6 +14,25 @@ using namespace pooled_child;
 constexpr std::string_view kDefaultLayer = "Default";
 constexpr float kRadarCircleScale = 2;
 constexpr float kBatteryCircleScale = 4;
+
+/// Every battle kind; the menu's widgets are left to the menu.
+constexpr auto kResetOrder = [] {
+    using enum PoolKind;
+    // clang-format off
+    return std::array{
+        AttackMissile, AttackMissilePVE, DefenseWeapon, DefenseEffect, GroundEffect, AirEffect,
+        Radar, RadarPreview, AntiAir1, AntiAir2, AntiAir3, AntiAir4, AntiAir5, ErrorPrefab,
+        Building1, Building2, Building3, Building4, Building5, Building6, Building7, Building8, Building9,
+        GroundNoRadiusEffect, AirNoRadiusEffect, BrokenEffect,
+        Ground1Effect, Air1Effect, Broken1Effect, Ground2Effect, Air2Effect, Broken2Effect,
+        Ground3Effect, Air3Effect, Broken3Effect, Ground4Effect, Air4Effect, Broken4Effect,
+        Ground5Effect, Air5Effect, Broken5Effect,
+        SmokeEffect, Tank, ArtilleryShell, AntiTank, AntiTankShell, AttackTargetEffect,
+        RocketArtillery, RocketArtilleryShell,
+    };
+    // clang-format on
+}();
+static_assert(kResetOrder.size() == kPoolKindCount - 2);
 
 void ApplyProfile(GameObject& obj, const SystemData& profile) {
     if (auto* unit = obj.Find<UpgradedUnit>()) unit->ApplyProfile(profile);
@@ -106,16 +128,28 @@ void PoolRegistry::Release(PoolKind kind, GameObject& obj, bool ignoreInUse) {
     Release(obj, ignoreInUse);
 }
 
-void PoolRegistry::ReleaseAll(PoolKind kind) {
+int PoolRegistry::ReleaseAll(PoolKind kind) {
+    int released = 0;
     for (const Handle<GameObject>& obj : poolOf(kind).TakeInUseList()) {
         // The menu hides some of the widgets that it holds, and they must come back too.
-        if (obj && (obj->activeSelf() || IsMenuWidget(kind))) Release(*obj, true);
+        if (obj && (obj->activeSelf() || IsMenuWidget(kind))) {
+            Release(*obj, true);
+            ++released;
+        }
     }
+    return released;
 }
 
 void PoolRegistry::Reset() {
-    for (const PoolSize& entry : PoolSizes()) {
-        if (!IsMenuWidget(entry.kind)) ReleaseAll(entry.kind);
+    for (const PoolKind kind : kResetOrder) {
+        const int building = BuildingLevel(kind);
+        if (building == 0) {
+            ReleaseAll(kind);
+            continue;
+        }
+        log::Debug("B{} - {}", building, pool(kind).inUse().size());
+        const int released = ReleaseAll(kind);
+        log::Debug("B{} x - {}", building, released);
     }
 }
 

@@ -56,7 +56,8 @@ protected:
     GameObject& TakeWidget(PoolKind kind, Vec2 pos, GameObject& parent);
     /// Throws when the object is of another kind.
     void Release(PoolKind kind, GameObject& obj, bool ignoreInUse);
-    void ReleaseAll(PoolKind kind);
+    /// Returns how many came back.
+    int ReleaseAll(PoolKind kind);
 
 private:
     virtual const SystemData& playerProfile() const = 0;

@@ -84,6 +84,8 @@ Field Field::Add(Scene& scene, Width width) {
     eye.localPosition.x = field::kWidth / 2;
     eye.Add<Camera>().background = theme::kInk;
     auto& camera = eye.Add<FixedWidthBottomAlignCamera>();
+    camera.targetWidth = field::kWidth;
+    camera.bottomWorldY = -field::kSoilDepth;
     eye.Add<EventSystemManager>();
 
     const Widget backdrop = Widget::Screen(scene, {}, 0, Canvas::Fit::World).Size(field::kWidth, 1).Solid();
