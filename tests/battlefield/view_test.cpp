@@ -25,13 +25,13 @@ TEST_F(ViewTest, TheCameraShowsTheSameWidthAndSoilOnAnyScreen) {
         driver().Wait(0.5f);
         expectView(150, 200, -5);
 
-        // The pan keeps to the place that it set out for at the old zoom.
+        // A pan under way would end off the field at the new zoom, so the zoom ends it.
         fitter.OnLeft();
         driver().Wait(0.2f);
         fitter.ZoomInOutPVE(true);
         EXPECT_FALSE(fitter.zoom);
         driver().Wait(0.5f);
-        expectView(-25, 75, -10);
+        expectView(0, 100, -10);
     }
 }
 

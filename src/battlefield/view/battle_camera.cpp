@@ -28,7 +28,8 @@ void FixedWidthBottomAlignCamera::ZoomInOut() {
 
 void FixedWidthBottomAlignCamera::ZoomInOutPVE(bool left) {
     zoom = !zoom;
-    // A pan under way goes on to the end that it set out for.
+    // A pan that ran on would carry the camera to the place of the old zoom, and off the field.
+    engine().tweens.Cancel(object());
     Frame(restingX(left), zoom ? kZoomScale : 1);
 }
 
