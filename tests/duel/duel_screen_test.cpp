@@ -4,6 +4,7 @@
 #include "battlefield/defenders/building.h"
 #include "core/scene_names.h"
 #include "duel/battle_entry.h"
+#include "duel/input/effect_maker_manager.h"
 #include "duel/screen/duel_reward.h"
 #include "platform/ui/button.h"
 #include "support/duel_test.h"
@@ -91,6 +92,7 @@ TEST_F(DuelTest, AttackIsAimedByTapsAndLaunchedByFire) {
     EXPECT_NEAR(own().attackStack.lv(1).at(2).position.x, 30, 0.1f);
     driver().RunScript("expect btnAttackMissileLv1 +3\ntap btnFire\nexpect btnAttackMissileLv1 2\nwait 0.5");
     EXPECT_EQ(inUse(PoolKind::AttackTargetEffect), 0);
+    EXPECT_TRUE(EffectMakerManager::Instance()->tabMissileTargetEffects.empty());
 
     own().balance = "2.9"_dec;
     driver().RunScript("tap-field 5\ntap-field 5\nexpect btnAttackMissileLv1 2 +1\nexpect balanceText 1.4");

@@ -108,7 +108,10 @@ void BotController::OnUnderAttack() {
         const bool stood = state.antiAir(rule.level).count > 0;
         if (!stood && !AntiAirAction(rule.level)) continue;
         if (state.antiAirMissile(rule.level).count <= (stood ? rule.lowStock : rule.lowStockIfNew)) {
-            AntiAirMissileAction(rule.level, random.Range(rule.fewest, rule.most + 1));
+            // A fixed amount is not drawn.
+            const int count =
+                rule.fewest == rule.most ? rule.fewest : random.Range(rule.fewest, rule.most + 1);
+            AntiAirMissileAction(rule.level, count);
         }
     }
 }
