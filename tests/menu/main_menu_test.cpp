@@ -1,6 +1,10 @@
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "menu/pager.h"
+#include "platform/files.h"
+#include "services/analytics/analytics_init.h"
 #include "support/menu_test.h"
 
 namespace skarnwall {
@@ -87,6 +91,28 @@ TEST_F(MainMenuTest, ASwipeTurnsThePageOnlyBeyondItsThresholdAndWithinTheBook) {
     EXPECT_FALSE(driver().usable("btnGuideNext"));
     driver().Tap("btnGuidePrev");
     EXPECT_EQ(menu().guideText->key(), "guide_anti_air4");
+}
+
+TEST_F(MainMenuTest, AVisitToTheMapIsAPlayPeriodAndTheLevelPlayedIsReported) {
+    OpenMenu();
+    profile().levelIndex = 1;
+    driver().Until([] { return AnalyticsInit::Instance()->IsReady(); }, "the analytics");
+    Do("tap btnCampaign\nuntil mapName\nwait 1\ntap btnMainMenu\nuntil mainMenu\ntap btnCampaign\n"
+       "tap btnMapLevel[0]\ntap btnLevelInfoClose\ntap btnMapLevel[1]\ntap btnPlayLevel\nwait 1");
+
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(files::Read(dataFolder() / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event["event"] != "app_open") events.push_back(std::move(event));
+    }
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0]["event"], "game_play_start");
+    EXPECT_EQ(events[1]["event"], "game_play_end");
+    EXPECT_NEAR(events[1]["parameters"]["duration"].get<double>(), 1.5, 0.2);
+    EXPECT_EQ(events[2]["event"], "game_play_start");
+    EXPECT_EQ(events[3]["event"], "level_start");
+    EXPECT_EQ(events[3]["parameters"]["level"], PlayControler::Instance()->mapData.maps[0].levels[1].level);
 }
 
 TEST_F(MainMenuTest, EitherBattleIsEnteredOnceAndLeavesThePooledWidgetsIntact) {

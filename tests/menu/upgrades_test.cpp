@@ -75,6 +75,14 @@ TEST_F(UpgradesTest, ALockedBatteryOffersOnlyItsUnlock) {
     EXPECT_FALSE(saved().antiAir(3).locked);
 }
 
+TEST_F(UpgradesTest, ANewLanguageRebuildsThePageThatIsShown) {
+    OpenMenu();
+    OpenPage(4, 0);
+    profile().antiAir(3).radius = "20.5"_dec;
+    menu().OnChangeLanguage();
+    Do("expect attr 20.5\nexpect upgradeTitle Range");
+}
+
 TEST_F(UpgradesTest, ThePriceAndTheUpgradeReachTheDiskInOneSave) {
     OpenMenu();
     OpenPage(1, 10);
