@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <set>
+
+#include "platform/log.h"
 
 namespace skarnwall {
 namespace {
@@ -51,27 +54,37 @@ bool Localization::Select(std::string_view code) {
 
 std::string_view Localization::text(std::string_view table, std::string_view key) const {
     const auto named = tables.find(table);
-    const std::string* entry = named == tables.end() ? nullptr : find(named->second, key);
+    const std::string* entry =
+        named == tables.end() ? nullptr : find(std::views::single(std::cref(named->second)), key);
     return entry ? std::string_view(*entry) : key;
 }
 
 std::string_view Localization::text(std::string_view key) const {
-    for (const auto& [name, table] : tables) {
-        if (const std::string* entry = find(table, key)) return *entry;
-    }
-    return key;
+    const std::string* entry = find(tables | std::views::values, key);
+    return entry ? std::string_view(*entry) : key;
 }
 
 const Localization::Entries& Localization::entries(const std::string& table, const std::string& code) const {
     return tables.at(table).at(code);
 }
 
-const std::string* Localization::find(const Table& table, std::string_view key) const {
-    for (const std::string_view code : {std::string_view(selected), kFallbackLocale}) {
-        const auto language = table.find(code);
-        if (language == table.end()) continue;
-        if (const auto entry = language->second.find(key); entry != language->second.end())
-            return &entry->second;
+const std::string* Localization::find(const Table& table, std::string_view code, std::string_view key) const {
+    const auto language = table.find(code);
+    if (language == table.end()) return nullptr;
+    const auto entry = language->second.find(key);
+    return entry == language->second.end() ? nullptr : &entry->second;
+}
+
+const std::string* Localization::find(auto&& someTables, std::string_view key) const {
+    for (const Table& table : someTables) {
+        if (const std::string* entry = find(table, selected, key)) return entry;
+    }
+    if (!missing.contains(key)) {
+        missing.emplace(key);
+        log::Warning("no \"{}\" text for the key \"{}\"", selected, key);
+    }
+    for (const Table& table : someTables) {
+        if (const std::string* entry = find(table, kFallbackLocale, key)) return entry;
     }
     return nullptr;
 }

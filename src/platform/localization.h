@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,14 +30,19 @@ public:
     std::string_view text(std::string_view key) const;
     /// What one language holds of a table, without the fallback.
     const Entries& entries(const std::string& table, const std::string& code) const;
+    /// The keys asked for that the selected language lacks, each logged once.
+    const std::set<std::string, std::less<>>& gaps() const { return missing; }
 
 private:
     using Table = std::map<std::string, Entries, std::less<>>;
 
-    const std::string* find(const Table& table, std::string_view key) const;
+    const std::string* find(const Table& table, std::string_view code, std::string_view key) const;
+    /// The entry of the first table that has one, in the selected language and then in the fallback.
+    const std::string* find(auto&& someTables, std::string_view key) const;
 
     std::map<std::string, Table, std::less<>> tables;
     std::string selected{kFallbackLocale};
+    mutable std::set<std::string, std::less<>> missing;
 };
 
 }  // namespace skarnwall

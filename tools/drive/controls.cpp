@@ -54,11 +54,6 @@ bool TakesPointer(const GameObject& object) {
     });
 }
 
-std::string PathOf(const GameObject& object) {
-    const std::string above = object.parent() ? PathOf(*object.parent()) : "";
-    return above.empty() || object.name.empty() ? above + object.name : above + "/" + object.name;
-}
-
 }  // namespace
 
 std::vector<GameObject*> All(Engine& engine) {
@@ -67,6 +62,24 @@ std::vector<GameObject*> All(Engine& engine) {
         if (IsControl(object)) all.push_back(&object);
     });
     return all;
+}
+
+std::string Path(const GameObject& object) {
+    const std::string above = object.parent() ? Path(*object.parent()) : "";
+    return above.empty() || object.name.empty() ? above + object.name : above + "/" + object.name;
+}
+
+std::vector<Label*> Labels(Engine& engine) {
+    std::vector<Label*> labels;
+    ForEachActive(engine, [&labels](GameObject& object) {
+        auto* label = object.Find<Label>();
+        if (!label || !label->running() || label->text().empty() || !object.FindInParents<Canvas>()) return;
+        for (const GameObject* at = &object; at; at = at->parent()) {
+            if (FadedOut(*at)) return;
+        }
+        labels.push_back(label);
+    });
+    return labels;
 }
 
 GameObject* Find(Engine& engine, std::string_view name) {
@@ -100,7 +113,7 @@ std::string Obstacle(GameObject& control) {
     const Vec2 center = ScreenRect(control).center();
     if (!Rect{{}, engine.screenSize()}.contains(center)) return "is off the screen";
     const Graphic* hit = engine.canvases.Raycast(center);
-    if (hit && !hit->object().isWithin(control)) return "is covered by " + PathOf(hit->object());
+    if (hit && !hit->object().isWithin(control)) return "is covered by " + Path(hit->object());
 
     for (const GameObject* at = hit ? &hit->object() : nullptr; at && at != control.parent();
          at = at->parent()) {

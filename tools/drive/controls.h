@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/ui/label.h"
 
 namespace skarnwall::controls {
 
@@ -18,6 +19,11 @@ GameObject* Find(Engine& engine, std::string_view name);
 std::string Text(GameObject& control);
 /// Whether any visible label on or below it has exactly this text.
 bool Shows(GameObject& control, std::string_view text);
+
+/// The names from its root down, for messages.
+std::string Path(const GameObject& object);
+/// Every label that a player could read now, named or not, with some text.
+std::vector<Label*> Labels(Engine& engine);
 
 /// In screen pixels from the bottom left.
 Rect ScreenRect(const GameObject& control);

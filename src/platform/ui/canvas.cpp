@@ -91,6 +91,10 @@ Graphic* Canvases::Raycast(Vec2 point) {
     return nullptr;
 }
 
+void Canvases::LayOut() {
+    for (Canvas* canvas : sorted) canvas->LayOut();
+}
+
 void Canvases::Draw(Painter& painter, Space space) {
     const Affine screenToOutput = painter.state.space;
     for (Canvas* canvas : sorted) {

@@ -42,6 +42,8 @@ class Canvases {
 public:
     /// The frontmost graphic that takes a pointer event at a screen point, or null.
     Graphic* Raycast(Vec2 point);
+    /// Places every element as the next picture will. Drawing and pointer events do it by themselves.
+    void LayOut();
 
 private:
     friend class Canvas;

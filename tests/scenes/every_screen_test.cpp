@@ -1,0 +1,147 @@
+// A newcomer's way through every screen, once in each language the menu offers. On each screen every
+// readable label must come from its own language, have all its glyphs and fit its box.
+#include <gmock/gmock.h>
+
+#include "core/localization_manager.h"
+#include "desktop/system/locations.h"
+#include "drive/controls.h"
+#include "menu/main_menu.h"
+#include "support/game_test.h"
+
+namespace skarnwall {
+namespace {
+
+class EveryScreenTest : public GameTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    std::string locale() const { return std::string(GetParam()); }
+
+    void Look(std::string_view screen) {
+        const Localization& texts = engine().localization;
+        const auto& own = texts.entries(LocalizationManager::kTable, locale());
+        engine().canvases.LayOut();
+        for (Label* label : controls::Labels(engine())) {
+            const std::string where =
+                fmt::format("{} on {}: \"{}\"", controls::Path(label->object()), screen, label->text());
+            EXPECT_TRUE(label->key().empty() || own.contains(label->key())) << "not translated: " << where;
+            const TextMetrics metrics = label->metrics();
+            EXPECT_FALSE(metrics.missingGlyphs) << "a glyph is missing: " << where;
+            EXPECT_TRUE(metrics.fits)
+                << "does not fit: " << where << " needs " << metrics.size.x << " x " << metrics.size.y
+                << " in " << label->object().Get<RectTransform>().size().x << " x "
+                << label->object().Get<RectTransform>().size().y;
+        }
+        EXPECT_THAT(texts.gaps(), testing::IsEmpty()) << "on " << screen;
+    }
+
+    /// Runs the script, then looks.
+    void Then(std::string_view screen, std::string_view script) {
+        driver().RunScript(script);
+        driver().Wait(0.5f);
+        Look(screen);
+    }
+
+    void WalkTheMenu() {
+        Then("the title", "until btnCampaign");
+        Then("the shop", "tap btnShop");
+        Then("the test store", "tap btnSmall");
+        Then("the placeholder ad", "tap btnStoreCancel\nwait 0.5\ntap btnShopFreeAds");
+        Then("the share sheet", "tap btnAdClose\nwait 0.5\ntap btnShare");
+        Then("an upgrade page", "tap btnShareCancel\nwait 0.5\ntap btnShopClose\ntap btnDefense");
+        for (int page = 2; page <= MainMenu::kPageCount; ++page)
+            Then("an upgrade page", "tap btnDefenseNext");
+        Then("a guide page", "tap btnDefenseClose\ntap btnGuide");
+        for (int page = 2; page <= MainMenu::kPageCount; ++page) Then("a guide page", "tap btnGuideNext");
+        Then("the settings", "tap btnGuideClose\ntap btnSetting");
+        Then("the leaderboard", "tap btnSettingClose\ntap btnRanking");
+        Then("the level map", "tap btnCloseLeaderboard\ntap btnCampaign\nuntil mapName");
+        Then("the level preview", "tap btnMapLevel[0]");
+    }
+
+    void WinTheFirstLevel() {
+        Then("the battle", "tap btnPlayLevel\nwait 1");
+        Then("the refused wave", "tap btnFire");
+        Then("the buildings tray", "tap btnAlert\nwait 0.5\ntap btnCenterBuilding");
+        Then("the defences tray", R"(
+            drag btnBuildingLv1 8
+            drag btnBuildingLv1 11
+            tap btnBack
+            tap btnCenterWeapon)");
+        Then("the ammunition tray", R"(
+            drag btnWeaponRadar 15
+            drag btnWeaponAntiAirLv1 19
+            tap btnBack
+            tap btnCenterWar)");
+        Then("the pause menu", "tap btnPlayPause\nuntil menuContinue");
+        driver().Tap("menuContinue");
+        while (!driver().visible("menuTitle")) {
+            for (int round = 0; round < 6 && driver().usable("btnWeaponAntiAirMissileLv1"); ++round)
+                driver().Tap("btnWeaponAntiAirMissileLv1");
+            driver().RunScript("tap btnFire\nwait 1");
+            Look("a wave");
+            driver().Until([this] { return driver().usable("btnFire") || driver().visible("menuTitle"); });
+        }
+        Then("the victory", "");
+    }
+
+    void LoseTheFirstDuel() {
+        Then("the search", "tap menuMainMenu\nuntil mapName\ntap btnMainMenu\ntap btnDuel\nwait 1");
+        Then("the lesson", "until YourPower");
+        Then("the lesson's buildings", "tap btnCenterBuilding");
+        Then("the lesson's defences", R"(
+            drag btnBuildingLv5 5
+            drag btnBuildingLv4 11
+            drag btnBuildingLv3 16
+            drag btnBuildingLv4 21
+            tap btnBack
+            tap btnCenterWeapon)");
+        Then("the lesson's interceptors", R"(
+            drag btnWeaponRadar 32
+            drag btnWeaponAntiAirLv1 27
+            tap btnBack
+            tap btnCenterWar)");
+        Then("the truce", "tap btnWeaponAntiAirMissileLv1\ntap btnBack\nuntil noti_defense\ntap btnRight");
+        Then("the enemy base", "tap btnAttackMissileLv1\nuntil icbmAttack\ntap-field 190");
+        Then("the duel's menu", "tap btnFire\nuntil noti_attack\nwait 5\ntap btnGameMenu");
+        Then("the defeat", "tap btnMenuInGameGiveUp");
+    }
+};
+
+TEST_P(EveryScreenTest, ReadsWhole) {
+    CacheContent();
+    Start();
+    driver().Until("btnCampaign");
+    MainMenu::Instance()->ChangeLanguage(GetParam());
+    ASSERT_EQ(engine().localization.locale(), locale());
+    WalkTheMenu();
+    WinTheFirstLevel();
+    LoseTheFirstDuel();
+
+    // The download prompt of a first start, in the language that the profile keeps.
+    Stop();
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder())) {
+        if (file.path().extension() != ".dat") std::filesystem::remove_all(file.path());
+    }
+    Start();
+    Then("the download prompt", "until alertTitle");
+    Then("the download", "tap btnAlert\nuntil loadImageText");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EveryScreenTest, testing::ValuesIn(MainMenu::SupportedLocales),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(TextFilesTest, EveryLanguageHasEveryEnglishKeyAndNoOther) {
+    Localization texts;
+    texts.LoadTable("texts", FindAssetFolder() + "/text");
+    EXPECT_THAT(texts.locales(), testing::UnorderedElementsAreArray(MainMenu::SupportedLocales));
+    const auto keys = [&texts](const std::string& code) {
+        std::vector<std::string> all;
+        for (const auto& [key, text] : texts.entries("texts", code)) all.push_back(key);
+        return all;
+    };
+    for (const std::string_view code : MainMenu::SupportedLocales) {
+        EXPECT_EQ(keys(std::string(code)), keys("en")) << code;
+    }
+}
+
+}  // namespace
+}  // namespace skarnwall
