@@ -3,7 +3,6 @@
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/building.h"
 #include "battlefield/defenders/radar.h"
-#include "battlefield/field.h"
 #include "core/audio_manager.h"
 #include "core/play_controler.h"
 #include "duel/input/effect_maker_manager.h"
@@ -122,9 +121,7 @@ void BattleController::Vibrate() {
 }
 
 void BattleController::OnAttackMissilePoinDown(Vec2 target) {
-    // While the camera is on its way across, the player's own base is still under the finger.
-    const bool onOwnHalf = (target.x < field::kDuelWidth / 2) == (playerSide == BattleSide::Left);
-    if (onOwnHalf || !LocalPlayer().CheckAttackMissilePoinDown()) return;
+    if (!LocalPlayer().CheckAttackMissilePoinDown()) return;
     EffectMakerManager::Instance()->MakeTabMissileTargetEffect(target);
     LocalPlayer().OnAttackMissilePoinDown(target);
 }

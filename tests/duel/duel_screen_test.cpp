@@ -98,12 +98,15 @@ TEST_F(DuelTest, AttackIsAimedByTapsAndLaunchedByFire) {
     driver().RunScript("tap-field 5\ntap-field 5\nexpect btnAttackMissileLv1 2 +1\nexpect balanceText 1.4");
 }
 
-TEST_F(DuelTest, TapWhileTheViewIsStillAtHomeAimsAtNothing) {
+TEST_F(DuelTest, TapCountsByTheChosenHalfAndNotByWhereTheCameraIs) {
     Begin();
     OutlastTruce();
-    driver().RunScript(
-        "tap btnRight\ntap btnAttackMissileLv1\ntap btnLeft\nwait 1\ntap btnRight\ntap-field 30");
-    EXPECT_TRUE(own().attackStack.empty());
+    driver().RunScript("tap btnRight\ntap btnAttackMissileLv1\ntap btnLeft\nwait 1\ntap-field 30");
+    EXPECT_TRUE(own().attackStack.empty()) << "the own half is chosen";
+
+    driver().RunScript("tap btnRight\ntap-field 30");
+    ASSERT_EQ(own().attackStack.size(1), 1) << "the camera is still at home, but the other half is chosen";
+    EXPECT_NEAR(own().attackStack.lv(1)[0].position.x, 30, 0.1f);
 }
 
 TEST_F(DuelTest, TraysFollowMoneyLimitsAndUpgradeEnds) {
