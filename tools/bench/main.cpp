@@ -1,6 +1,7 @@
 // skarnwall-bench: the benchmarks, and the ratios of each game figure to its bare yardstick in the same run.
 // `skarnwall-bench --window MODE SECONDS` measures processor time and memory in a window instead.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -57,6 +58,8 @@ private:
 int main(int argc, char** argv) try {
     if (argc == 4 && std::string_view(argv[1]) == "--window")
         return skarnwall::RunWindowFigures(argv[2], std::stod(argv[3]));
+    // A picture's cost, not the display's rate. The window figures keep the game's own setting.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     skarnwall::RatioReporter reporter;
