@@ -16,4 +16,5 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -154,7 +154,7 @@ void Physics::Deliver(Touch to, Touch other) {
 
 void Physics::StepDebris() {
     if (!debris.newest()) return;
-    debrisWorld->Step(Clock::kStep, 4, 2);
+    debrisWorld->Step(Clock::kStep, kDebrisVelocityIterations, kDebrisPositionIterations);
     debris.ForEach([](DebrisBody& fragment) { fragment.MoveObject(); });
 }
 

@@ -48,6 +48,13 @@ public:
 
     LayerMatrix layers;
 
+    /// The contacts' bodies and the debris as they stand, for measuring the engine against Box2D alone.
+    const b2World& triggerBodies() const { return *triggerWorld; }
+    const b2World& debrisBodies() const { return *debrisWorld; }
+    /// What the debris is stepped with.
+    static constexpr int kDebrisVelocityIterations = 4;
+    static constexpr int kDebrisPositionIterations = 2;
+
 private:
     friend class Collider;
     friend class DebrisBody;
