@@ -1,0 +1,286 @@
+#include "campaign/level_player.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+
+#include "battlefield/attackers/missile.h"
+#include "battlefield/attackers/vehicle_shells.h"
+#include "battlefield/defenders/anti_air.h"
+#include "level_battle/battle_manager.h"
+#include "level_battle/hud/game_menu_control.h"
+
+namespace skarnwall {
+namespace {
+
+/// Game seconds between two looks at the battle during an attack: a brisk pace for a person.
+constexpr float kPace = 0.25f;
+/// Whatever the radar row's own limit says, as the shop counts it.
+constexpr int kMostRadars = 2;
+/// Guessed rounds of one vehicle, since the preview does not show them.
+constexpr int kRoundsPerVehicle = 3;
+
+// Where things stand. The buildings keep to the back of the strip, the defence stands among and before them.
+constexpr std::array kRadarX{17.0f, 7.0f};
+constexpr std::array kBatteryX{14.0f, 20.0f, 9.0f, 24.0f, 17.0f, 5.0f, 27.0f, 12.0f, 22.0f, 3.0f};
+constexpr std::array kGunX{26.0f, 31.0f, 22.0f, 35.0f};
+
+template <size_t N>
+float Slot(const std::array<float, N>& slots, size_t index) {
+    return slots[index % N];
+}
+
+float BuildingX(size_t index) {
+    return 1 + std::fmod(static_cast<float>(index) * 2.3f, 17.0f);
+}
+
+std::string Card(std::string_view family, int level) {
+    return fmt::format("{}{}", family, level);
+}
+
+}  // namespace
+
+LevelPlayer::LevelPlayer(Driver& hands, Style playing, const Sighting& preview, int tryNumber)
+    : driver(hands), style(playing), sighting(preview), attempt(tryNumber) {}
+
+BattleManager& LevelPlayer::battle() const {
+    return *BattleManager::Instance();
+}
+
+int LevelPlayer::waveNumber() const {
+    return battle().step ? battle().step->step : 0;
+}
+
+int LevelPlayer::waveCount() const {
+    // As the wave label shows it: "Wave 2/5".
+    const std::string shown = driver.text("wave");
+    return std::stoi(shown.substr(shown.rfind('/') + 1));
+}
+
+float LevelPlayer::expectedMissiles(int mach) const {
+    // Later waves are taken to be heavier: wave w of n brings w / (1 + .. + n) of the whole.
+    const int waves = waveCount();
+    const float share = static_cast<float>(2 * waveNumber()) / static_cast<float>(waves * (waves + 1));
+    return static_cast<float>(sighting.missiles(mach)) * share;
+}
+
+float LevelPlayer::expectedVehicles() const {
+    const int waves = waveCount();
+    const float share = static_cast<float>(2 * waveNumber()) / static_cast<float>(waves * (waves + 1));
+    return static_cast<float>(sighting.tanks + sighting.artillery) * share;
+}
+
+bool LevelPlayer::Play() {
+    for (;;) {
+        driver.Until([&] { return driver.visible("btnFire") || driver.visible("menuTitle"); }, "a wave");
+        if (driver.visible("menuTitle")) break;
+        Build();
+        driver.Tap("btnFire");
+        while (battle().isAttack && !driver.visible("menuTitle")) {
+            if (style == Style::Full) Defend();
+            driver.Wait(kPace);
+        }
+        if (battle().ended) break;
+    }
+    driver.Until("menuTitle");
+    return battle().resultLevel.isWin;
+}
+
+void LevelPlayer::Build() {
+    PlaceFreeUnits();
+    if (style == Style::Minimal) return PlaceFirstWaveNeeds();
+
+    for (int mach = 1; mach <= kMissileLevels; ++mach) {
+        if (sighting.missiles(mach) == 0) continue;
+        const int wanted = 1 + static_cast<int>(expectedMissiles(mach) / 5) + (attempt - 1);
+        while (battle().rows.antiAir(mach).count < wanted && PlaceBattery(mach)) {
+        }
+    }
+    const bool vehicles = sighting.tanks + sighting.artillery > 0;
+    if (vehicles && battle().rows.antiAir(1).count == 0 && sighting.artillery > 0) PlaceBattery(1);
+    while (vehicles && battle().rows.antiTank.count < 1 + static_cast<int>(expectedVehicles() / 4) &&
+           PlaceGun()) {
+    }
+    if (battle().radars.empty() || (waveNumber() > 1 && battle().radars.size() < 2)) PlaceRadar();
+    StockAmmunition(1);
+    GrowIncome(ammunitionReserve());
+    if (battle().buildings.empty()) PlaceBuilding(1);
+}
+
+void LevelPlayer::Defend() {
+    ReactToAttackers();
+    StockAmmunition(0.5f);
+}
+
+void LevelPlayer::PlaceFreeUnits() {
+    const ShopRows& rows = battle().rows;
+    for (int kind = 1; kind <= kBuildingLevels; ++kind) {
+        while (rows.building(kind).aid > 0 && PlaceBuilding(kind)) {
+        }
+    }
+    while (rows.radar.aid > 0 && PlaceRadar()) {
+    }
+    for (int level = 1; level <= kMissileLevels; ++level) {
+        while (rows.antiAir(level).aid > 0 && PlaceBattery(level)) {
+        }
+    }
+    while (rows.antiTank.aid > 0 && PlaceGun()) {
+    }
+}
+
+void LevelPlayer::PlaceFirstWaveNeeds() {
+    if (waveNumber() != 1) return;
+    if (battle().buildings.empty()) PlaceBuilding(1);
+    if (battle().radars.empty()) PlaceRadar();
+    if (battle().antiAirs.empty()) PlaceBattery(1);
+}
+
+Decimal LevelPlayer::ammunitionReserve() const {
+    const ShopRows& rows = battle().rows;
+    Decimal reserve;
+    for (int mach = 1; mach <= kMissileLevels; ++mach) {
+        const auto rounds = static_cast<int>(std::ceil(expectedMissiles(mach) * 0.5f));
+        reserve = reserve + rows.antiAirMissile(mach).cost * rounds;
+        if (sighting.missiles(mach) > 0 && rows.antiAir(mach).count == 0) {
+            reserve = reserve + rows.antiAir(mach).cost;
+            if (!rows.antiAir(mach).unlocked) reserve = reserve + rows.antiAir(mach).unlockCost;
+        }
+    }
+    return reserve;
+}
+
+void LevelPlayer::StockAmmunition(float share) {
+    const ShopRows& rows = battle().rows;
+    const float caution = 1.3f + 0.3f * static_cast<float>(attempt - 1);
+    // A battery answers missiles of its own level and below; the lowest that can is used first.
+    for (int mach = 1; mach <= kMissileLevels; ++mach) {
+        float wanted = expectedMissiles(mach) * caution * share;
+        if (mach == 1) wanted += expectedVehicles() * kRoundsPerVehicle * share;
+        if (wanted <= 0) continue;
+        int level = mach;
+        while (level <= kMissileLevels && rows.antiAir(level).count == 0) ++level;
+        if (level > kMissileLevels) continue;
+        while (static_cast<float>(rows.antiAirMissile(level).count) < wanted && BuyRounds(level)) {
+        }
+    }
+    if (rows.antiTank.count > 0) {
+        const float wanted = expectedVehicles() * kRoundsPerVehicle * caution * share;
+        while (static_cast<float>(rows.antiTankMissile.count) < wanted && BuyShells()) {
+        }
+    }
+}
+
+void LevelPlayer::ReactToAttackers() {
+    const ShopRows& rows = battle().rows;
+    ByLevel<int> inFlight{};
+    for (GameObject* enemy : battle().enemies) {
+        // Rocket-artillery shells are answered like missiles of the first level.
+        if (const auto* missile = enemy->Find<Missile>()) {
+            ++inFlight(IsMissileLevel(missile->mach) ? missile->mach : 1);
+        } else if (enemy->Find<RocketArtilleryShell>()) {
+            ++inFlight(1);
+        }
+    }
+    for (int mach = 1; mach <= kMissileLevels; ++mach) {
+        if (inFlight(mach) == 0) continue;
+        int level = mach;
+        while (level <= kMissileLevels && rows.antiAir(level).count == 0) ++level;
+        if (level > kMissileLevels && PlaceBattery(mach)) level = mach;
+        if (level > kMissileLevels) continue;
+        while (rows.antiAirMissile(level).count < inFlight(mach) && BuyRounds(level)) {
+        }
+    }
+    if (!battle().targetEnemies.empty()) {
+        if (rows.antiTank.count == 0) PlaceGun();
+        while (rows.antiTank.count > 0 && rows.antiTankMissile.count < 2 && BuyShells()) {
+        }
+    }
+    if (battle().radars.empty()) PlaceRadar();
+}
+
+void LevelPlayer::GrowIncome(Decimal reserve) {
+    const ShopRows& rows = battle().rows;
+    for (int kind = 1; kind <= kBuildingLevels; ++kind) {
+        const BuildingInfo& row = rows.building(kind);
+        while (battle().balance - row.cost >= reserve && Placeable(row, row.cost) && PlaceBuilding(kind)) {
+        }
+        // The next kind is worth unlocking only once this one is at its limit.
+        if (row.limit == 0 || row.count < row.limit || kind == kBuildingLevels) break;
+        const BuildingInfo& next = rows.building(kind + 1);
+        if (!next.unlocked && battle().balance - next.unlockCost - next.cost < reserve) break;
+    }
+}
+
+void LevelPlayer::OpenTray(ShopHud::Tray tray) {
+    const ShopHud& hud = *GameMenuControl::Instance();
+    if (hud.menuState == tray) return;
+    if (hud.menuState != ShopHud::Tray::Center) driver.Tap("btnBack");
+    switch (tray) {
+        case ShopHud::Tray::Buildings: return driver.Tap("btnCenterBuilding");
+        case ShopHud::Tray::Weapons: return driver.Tap("btnCenterWeapon");
+        case ShopHud::Tray::Ammunition: return driver.Tap("btnCenterWar");
+        default: return;
+    }
+}
+
+bool LevelPlayer::Placeable(const UnitInfo& row, Decimal price) const {
+    const bool room = row.limit == 0 || row.count < row.limit;
+    return room && (row.aid > 0 || battle().balance >= price);
+}
+
+bool LevelPlayer::Place(const std::string& card, const LockableUnitInfo& row, float x, ShopHud::Tray tray) {
+    if (!row.unlocked && battle().balance < row.unlockCost + row.cost) return false;
+    if (!Placeable(row, row.cost)) return false;
+    OpenTray(tray);
+    if (!row.unlocked) driver.Tap(card);
+    const int before = row.count;
+    driver.Drag(card, x);
+    ++placed;
+    return row.count > before;
+}
+
+bool LevelPlayer::PlaceBuilding(int kind) {
+    if (battle().isAttack) return false;
+    const ShopRows& rows = battle().rows;
+    if (kind > 1 && !rows.building(kind - 1).unlocked) return false;
+    return Place(Card("btnBuildingLv", kind), rows.building(kind), BuildingX(battle().buildings.size()),
+                 ShopHud::Tray::Buildings);
+}
+
+bool LevelPlayer::PlaceRadar() {
+    const RadarInfo& row = battle().rows.radar;
+    if (row.count >= kMostRadars || !Placeable(row, row.cost)) return false;
+    OpenTray(ShopHud::Tray::Weapons);
+    const int before = row.count;
+    driver.Drag("btnWeaponRadar", Slot(kRadarX, battle().radars.size()));
+    return row.count > before;
+}
+
+bool LevelPlayer::PlaceBattery(int level) {
+    return Place(Card("btnWeaponAntiAirLv", level), battle().rows.antiAir(level),
+                 Slot(kBatteryX, battle().antiAirs.size()), ShopHud::Tray::Weapons);
+}
+
+bool LevelPlayer::PlaceGun() {
+    return Place("btnWeaponAntiTank", battle().rows.antiTank, Slot(kGunX, battle().antiTanks.size()),
+                 ShopHud::Tray::Weapons);
+}
+
+bool LevelPlayer::BuyRounds(int level) {
+    const ShopRows& rows = battle().rows;
+    if (rows.antiAir(level).count == 0 || battle().balance < rows.antiAirMissile(level).cost) return false;
+    OpenTray(ShopHud::Tray::Ammunition);
+    driver.Tap(Card("btnWeaponAntiAirMissileLv", level));
+    return true;
+}
+
+bool LevelPlayer::BuyShells() {
+    const ShopRows& rows = battle().rows;
+    if (rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost) return false;
+    OpenTray(ShopHud::Tray::Ammunition);
+    driver.Tap("btnWeaponAntiTankMissile");
+    return true;
+}
+
+}  // namespace skarnwall
