@@ -86,12 +86,13 @@ LevelRecord CampaignRun::PlayLevel(int mapIndex, int levelIndex, Style style, in
     const Sighting sighting = OpenPreview(mapIndex, levelIndex);
     driver.Tap("btnPlayLevel");
     LevelRecord record{mapIndex, levelIndex};
+    Memory memory;
     while (!record.won && record.tries < maxTries) {
         if (record.tries > 0) driver.Tap("menuRestart");
         driver.Until([&] { return BattleManager::Instance() && driver.visible("btnFire"); }, "the battle");
         const std::int64_t start = engine.clock.step();
         ++record.tries;
-        record.won = LevelPlayer(driver, style, sighting, record.tries).Play();
+        record.won = LevelPlayer(driver, style, sighting, record.tries, memory).Play();
         record.seconds = engine.clock.since(start);
     }
     driver.Tap("menuMainMenu");

@@ -22,6 +22,7 @@ constexpr int kMostRadars = 2;
 constexpr int kRoundsPerVehicle = 3;
 
 // Where things stand. The buildings keep to the back of the strip, the defence stands among and before them.
+// The radars stand apart, where no blast aimed at a building reaches them.
 constexpr std::array kRadarX{17.0f, 7.0f};
 constexpr std::array kBatteryX{14.0f, 20.0f, 9.0f, 24.0f, 17.0f, 5.0f, 27.0f, 12.0f, 22.0f, 3.0f};
 constexpr std::array kGunX{26.0f, 31.0f, 22.0f, 35.0f};
@@ -41,8 +42,9 @@ std::string Card(std::string_view family, int level) {
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(Driver& hands, Style playing, const Sighting& preview, int tryNumber)
-    : driver(hands), style(playing), sighting(preview), attempt(tryNumber) {}
+LevelPlayer::LevelPlayer(Driver& hands, Style playing, const Sighting& preview, int tryNumber,
+                         Memory& earlierTries)
+    : driver(hands), style(playing), sighting(preview), attempt(tryNumber), memory(earlierTries) {}
 
 BattleManager& LevelPlayer::battle() const {
     return *BattleManager::Instance();
@@ -80,6 +82,16 @@ bool LevelPlayer::Play() {
         while (battle().isAttack && !driver.visible("menuTitle")) {
             if (style == Style::Full) Defend();
             driver.Wait(kPace);
+            static int shot = 0;
+            if (std::getenv("CAMPAIGN_SHOTS") && ++shot % 8 == 0) driver.Shot(fmt::format("/tmp/shots/{:04}.png", shot / 8));
+        }
+        if (std::getenv("CAMPAIGN_TRACE")) {
+            const ShopRows& r = battle().rows;
+            fmt::print(stderr, "wave {} balance {} buildings {} radars {} batteries {} {} {} {} {} rounds {} {} {} {} {} guns {} shells {}\n",
+                       waveNumber(), battle().balance.text(), battle().buildings.size(), battle().radars.size(),
+                       r.antiAir(1).count, r.antiAir(2).count, r.antiAir(3).count, r.antiAir(4).count, r.antiAir(5).count,
+                       r.antiAirMissile(1).count, r.antiAirMissile(2).count, r.antiAirMissile(3).count, r.antiAirMissile(4).count, r.antiAirMissile(5).count,
+                       r.antiTank.count, r.antiTankMissile.count);
         }
         if (battle().ended) break;
     }
@@ -91,9 +103,13 @@ void LevelPlayer::Build() {
     PlaceFreeUnits();
     if (style == Style::Minimal) return PlaceFirstWaveNeeds();
 
+    // A battery for each level that the preview announced, and more for heavy waves or the bursts of a
+    // try before.
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
         if (sighting.missiles(mach) == 0) continue;
-        const int wanted = 1 + static_cast<int>(expectedMissiles(mach) / 5) + (attempt - 1);
+        const int wanted = std::max(1 + static_cast<int>(expectedMissiles(mach) / 5),
+                                    (memory.mostInFlight(mach) + 1) / 2) +
+                           (attempt - 1);
         while (battle().rows.antiAir(mach).count < wanted && PlaceBattery(mach)) {
         }
     }
@@ -104,11 +120,46 @@ void LevelPlayer::Build() {
     }
     if (battle().radars.empty() || (waveNumber() > 1 && battle().radars.size() < 2)) PlaceRadar();
     StockAmmunition(1);
-    GrowIncome(ammunitionReserve());
+    Spend(ammunitionReserve());
     if (battle().buildings.empty()) PlaceBuilding(1);
 }
 
+void LevelPlayer::Spend(Decimal reserve) {
+    // After a lost try, about one battery for every four buildings.
+    for (;;) {
+        const bool guarded = attempt == 1 || battle().antiAirs.size() * 4 >= battle().buildings.size();
+        if (!(guarded ? PlaceBestBuilding(reserve) : PlaceExtraBattery(reserve) || PlaceBestBuilding(reserve))) {
+            return;
+        }
+    }
+}
+
+bool LevelPlayer::PlaceExtraBattery(Decimal reserve) {
+    int best = 0;
+    for (int mach = 1; mach <= kMissileLevels; ++mach) {
+        const AntiAirInfo& row = battle().rows.antiAir(mach);
+        const Decimal price = row.cost + (row.unlocked ? Decimal() : row.unlockCost);
+        if (sighting.missiles(mach) == 0 || battle().balance - price < reserve) continue;
+        if (row.limit != 0 && row.count >= row.limit) continue;
+        if (best == 0 || expectedMissiles(mach) > expectedMissiles(best)) best = mach;
+    }
+    return best != 0 && PlaceBattery(best);
+}
+
+bool LevelPlayer::PlaceBestBuilding(Decimal reserve) {
+    const ShopRows& rows = battle().rows;
+    // The cheapest kind with room; the next kind is unlocked only once the last one is at its limit.
+    for (int kind = 1; kind <= kBuildingLevels; ++kind) {
+        const BuildingInfo& row = rows.building(kind);
+        const Decimal price = row.cost + (row.unlocked ? Decimal() : row.unlockCost);
+        if (row.limit != 0 && row.count >= row.limit && row.unlocked) continue;
+        return battle().balance - price >= reserve && PlaceBuilding(kind);
+    }
+    return false;
+}
+
 void LevelPlayer::Defend() {
+    if (battle().ended) return;
     ReactToAttackers();
     StockAmmunition(0.5f);
 }
@@ -139,6 +190,8 @@ void LevelPlayer::PlaceFirstWaveNeeds() {
 Decimal LevelPlayer::ammunitionReserve() const {
     const ShopRows& rows = battle().rows;
     Decimal reserve;
+    // A spare radar, since a base without one is blind.
+    if (battle().buildings.size() >= 8 && battle().radars.size() < 2) reserve = reserve + rows.radar.cost;
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
         const auto rounds = static_cast<int>(std::ceil(expectedMissiles(mach) * 0.5f));
         reserve = reserve + rows.antiAirMissile(mach).cost * rounds;
@@ -183,6 +236,7 @@ void LevelPlayer::ReactToAttackers() {
         }
     }
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
+        memory.mostInFlight(mach) = std::max(memory.mostInFlight(mach), inFlight(mach));
         if (inFlight(mach) == 0) continue;
         int level = mach;
         while (level <= kMissileLevels && rows.antiAir(level).count == 0) ++level;
@@ -197,19 +251,6 @@ void LevelPlayer::ReactToAttackers() {
         }
     }
     if (battle().radars.empty()) PlaceRadar();
-}
-
-void LevelPlayer::GrowIncome(Decimal reserve) {
-    const ShopRows& rows = battle().rows;
-    for (int kind = 1; kind <= kBuildingLevels; ++kind) {
-        const BuildingInfo& row = rows.building(kind);
-        while (battle().balance - row.cost >= reserve && Placeable(row, row.cost) && PlaceBuilding(kind)) {
-        }
-        // The next kind is worth unlocking only once this one is at its limit.
-        if (row.limit == 0 || row.count < row.limit || kind == kBuildingLevels) break;
-        const BuildingInfo& next = rows.building(kind + 1);
-        if (!next.unlocked && battle().balance - next.unlockCost - next.cost < reserve) break;
-    }
 }
 
 void LevelPlayer::OpenTray(ShopHud::Tray tray) {
@@ -230,13 +271,13 @@ bool LevelPlayer::Placeable(const UnitInfo& row, Decimal price) const {
 }
 
 bool LevelPlayer::Place(const std::string& card, const LockableUnitInfo& row, float x, ShopHud::Tray tray) {
+    if (battle().ended) return false;
     if (!row.unlocked && battle().balance < row.unlockCost + row.cost) return false;
     if (!Placeable(row, row.cost)) return false;
     OpenTray(tray);
     if (!row.unlocked) driver.Tap(card);
     const int before = row.count;
     driver.Drag(card, x);
-    ++placed;
     return row.count > before;
 }
 
@@ -250,7 +291,7 @@ bool LevelPlayer::PlaceBuilding(int kind) {
 
 bool LevelPlayer::PlaceRadar() {
     const RadarInfo& row = battle().rows.radar;
-    if (row.count >= kMostRadars || !Placeable(row, row.cost)) return false;
+    if (battle().ended || row.count >= kMostRadars || !Placeable(row, row.cost)) return false;
     OpenTray(ShopHud::Tray::Weapons);
     const int before = row.count;
     driver.Drag("btnWeaponRadar", Slot(kRadarX, battle().radars.size()));
@@ -269,7 +310,7 @@ bool LevelPlayer::PlaceGun() {
 
 bool LevelPlayer::BuyRounds(int level) {
     const ShopRows& rows = battle().rows;
-    if (rows.antiAir(level).count == 0 || battle().balance < rows.antiAirMissile(level).cost) return false;
+    if (battle().ended || rows.antiAir(level).count == 0 || battle().balance < rows.antiAirMissile(level).cost) return false;
     OpenTray(ShopHud::Tray::Ammunition);
     driver.Tap(Card("btnWeaponAntiAirMissileLv", level));
     return true;
@@ -277,7 +318,7 @@ bool LevelPlayer::BuyRounds(int level) {
 
 bool LevelPlayer::BuyShells() {
     const ShopRows& rows = battle().rows;
-    if (rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost) return false;
+    if (battle().ended || rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost) return false;
     OpenTray(ShopHud::Tray::Ammunition);
     driver.Tap("btnWeaponAntiTankMissile");
     return true;

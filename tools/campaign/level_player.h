@@ -25,10 +25,16 @@ struct Sighting {
     int artillery = 0;
 };
 
+/// What a player remembers of a level from its earlier tries.
+struct Memory {
+    /// The most missiles of each level that were in the air at once.
+    ByLevel<int> mostInFlight{};
+};
+
 class LevelPlayer {
 public:
     /// `attempt` counts from 1; a player who lost the level before plays more carefully.
-    LevelPlayer(Driver& hands, Style style, const Sighting& preview, int attempt);
+    LevelPlayer(Driver& hands, Style style, const Sighting& preview, int attempt, Memory& earlierTries);
 
     /// From the first build phase until the end menu shows. True for a win.
     bool Play();
@@ -47,7 +53,10 @@ private:
     void PlaceFirstWaveNeeds();
     void StockAmmunition(float share);
     void ReactToAttackers();
-    void GrowIncome(Decimal reserve);
+    /// Buildings and further batteries, with what is left above the reserve.
+    void Spend(Decimal reserve);
+    bool PlaceExtraBattery(Decimal reserve);
+    bool PlaceBestBuilding(Decimal reserve);
     Decimal ammunitionReserve() const;
 
     // Shop actions: each checks that the shop offers it.
@@ -66,7 +75,7 @@ private:
     Style style;
     Sighting sighting;
     int attempt;
-    int placed = 0;
+    Memory& memory;
 };
 
 }  // namespace skarnwall
