@@ -26,7 +26,8 @@ std::optional<Upgrade> CheapestUpgrade(const SystemData& profile, const ByLevel<
     };
     const RadarData& radar = profile.radarData;
     if (radar.radius != radar.radiusMax) {
-        const bool ring = (radar.superLevel == 1 && radar.radius == 25) || (radar.superLevel == 2 && radar.radius == 35);
+        const bool ring =
+            (radar.superLevel == 1 && radar.radius == 25) || (radar.superLevel == 2 && radar.radius == 35);
         offer(1, "btnUpdate", ring ? radar.updateSuperPrice : radar.updatePrice);
     }
     for (int level = 1; level <= kMissileLevels; ++level) {
@@ -125,7 +126,8 @@ void CampaignRun::SpendRubies() {
     driver.Tap("btnDefense");
     for (; next && next->price <= profile.ruby; next = CheapestUpgrade(profile, seen)) {
         while (SwipeControl::Instance()->currentPage() != next->page) {
-            driver.Tap(SwipeControl::Instance()->currentPage() < next->page ? "btnDefenseNext" : "btnDefensePrev");
+            driver.Tap(SwipeControl::Instance()->currentPage() < next->page ? "btnDefenseNext"
+                                                                            : "btnDefensePrev");
         }
         const int before = profile.ruby;
         driver.Tap(next->button);

@@ -22,8 +22,8 @@ public:
     /// The game has just been made on an empty data folder.
     CampaignRun(DesktopGame& game, Driver& hands);
 
-    /// Every level in order, with at most `maxTries` each, spending the rubies won on upgrades between levels.
-    /// It stops at the first level that it cannot win.
+    /// Every level in order, with at most `maxTries` each, spending the rubies won on upgrades between
+    /// levels. It stops at the first level that it cannot win.
     std::vector<LevelRecord> PlayThrough(int maxTries);
     /// Opens the whole campaign, then plays each level once in the minimal style.
     std::vector<LevelRecord> PlayMinimal();

@@ -82,16 +82,6 @@ bool LevelPlayer::Play() {
         while (battle().isAttack && !driver.visible("menuTitle")) {
             if (style == Style::Full) Defend();
             driver.Wait(kPace);
-            static int shot = 0;
-            if (std::getenv("CAMPAIGN_SHOTS") && ++shot % 8 == 0) driver.Shot(fmt::format("/tmp/shots/{:04}.png", shot / 8));
-        }
-        if (std::getenv("CAMPAIGN_TRACE")) {
-            const ShopRows& r = battle().rows;
-            fmt::print(stderr, "wave {} balance {} buildings {} radars {} batteries {} {} {} {} {} rounds {} {} {} {} {} guns {} shells {}\n",
-                       waveNumber(), battle().balance.text(), battle().buildings.size(), battle().radars.size(),
-                       r.antiAir(1).count, r.antiAir(2).count, r.antiAir(3).count, r.antiAir(4).count, r.antiAir(5).count,
-                       r.antiAirMissile(1).count, r.antiAirMissile(2).count, r.antiAirMissile(3).count, r.antiAirMissile(4).count, r.antiAirMissile(5).count,
-                       r.antiTank.count, r.antiTankMissile.count);
         }
         if (battle().ended) break;
     }
@@ -107,9 +97,9 @@ void LevelPlayer::Build() {
     // try before.
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
         if (sighting.missiles(mach) == 0) continue;
-        const int wanted = std::max(1 + static_cast<int>(expectedMissiles(mach) / 5),
-                                    (memory.mostInFlight(mach) + 1) / 2) +
-                           (attempt - 1);
+        const int wanted =
+            std::max(1 + static_cast<int>(expectedMissiles(mach) / 5), (memory.mostInFlight(mach) + 1) / 2) +
+            (attempt - 1);
         while (battle().rows.antiAir(mach).count < wanted && PlaceBattery(mach)) {
         }
     }
@@ -128,7 +118,8 @@ void LevelPlayer::Spend(Decimal reserve) {
     // After a lost try, about one battery for every four buildings.
     for (;;) {
         const bool guarded = attempt == 1 || battle().antiAirs.size() * 4 >= battle().buildings.size();
-        if (!(guarded ? PlaceBestBuilding(reserve) : PlaceExtraBattery(reserve) || PlaceBestBuilding(reserve))) {
+        if (!(guarded ? PlaceBestBuilding(reserve)
+                      : PlaceExtraBattery(reserve) || PlaceBestBuilding(reserve))) {
             return;
         }
     }
@@ -310,7 +301,9 @@ bool LevelPlayer::PlaceGun() {
 
 bool LevelPlayer::BuyRounds(int level) {
     const ShopRows& rows = battle().rows;
-    if (battle().ended || rows.antiAir(level).count == 0 || battle().balance < rows.antiAirMissile(level).cost) return false;
+    if (battle().ended || rows.antiAir(level).count == 0 ||
+        battle().balance < rows.antiAirMissile(level).cost)
+        return false;
     OpenTray(ShopHud::Tray::Ammunition);
     driver.Tap(Card("btnWeaponAntiAirMissileLv", level));
     return true;
@@ -318,7 +311,8 @@ bool LevelPlayer::BuyRounds(int level) {
 
 bool LevelPlayer::BuyShells() {
     const ShopRows& rows = battle().rows;
-    if (battle().ended || rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost) return false;
+    if (battle().ended || rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost)
+        return false;
     OpenTray(ShopHud::Tray::Ammunition);
     driver.Tap("btnWeaponAntiTankMissile");
     return true;

@@ -1,8 +1,8 @@
 // skarnwall-campaign: plays the whole campaign with the test player on several seeds, and the minimal player,
 // and prints Markdown tables of the results.
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "campaign/campaign_run.h"
@@ -82,7 +82,8 @@ void PrintMinimal(const GameOptions& options, const Plan& plan) {
 int main(int argc, char** argv) try {
     skarnwall::GameOptions options;
     skarnwall::Plan plan;
-    CLI::App app("Plays the campaign with the test player and with the minimal player.", "skarnwall-campaign");
+    CLI::App app("Plays the campaign with the test player and with the minimal player.",
+                 "skarnwall-campaign");
     app.add_option("--seeds", plan.seeds, "How many seeds")->check(CLI::PositiveNumber);
     app.add_option("--first-seed", plan.firstSeed, "The first seed");
     app.add_option("--tries", plan.tries, "Tries a level at most")->check(CLI::PositiveNumber);

@@ -1,0 +1,38 @@
+// The campaign played from a new profile by the test player, and by one who only takes what is given.
+#include "campaign/campaign_run.h"
+#include "support/game_test.h"
+
+namespace skarnwall {
+namespace {
+
+class CampaignPlayTest : public GameTest {
+protected:
+    CampaignRun& Begin(int seed) {
+        options.seed = seed;
+        Start();
+        driver().patience = 120;
+        run.emplace(desktop(), driver());
+        return *run;
+    }
+
+    std::optional<CampaignRun> run;
+};
+
+TEST_F(CampaignPlayTest, TheTestPlayerWinsEveryLevelInOrderWithinThreeTries) {
+    const std::vector<LevelRecord> records = Begin(1).PlayThrough(3);
+    ASSERT_EQ(records.size(), 48u);
+    for (const LevelRecord& record : records) {
+        EXPECT_TRUE(record.won) << "map " << record.mapIndex + 1 << ", level " << record.levelIndex + 1;
+    }
+}
+
+TEST_F(CampaignPlayTest, APlayerWhoPlacesOnlyTheMinimumLosesEveryLevelFromTheThirdOn) {
+    for (const LevelRecord& record : Begin(1).PlayMinimal()) {
+        const bool teaching = record.mapIndex == 0 && record.levelIndex < 2;
+        EXPECT_TRUE(teaching || !record.won)
+            << "map " << record.mapIndex + 1 << ", level " << record.levelIndex + 1;
+    }
+}
+
+}  // namespace
+}  // namespace skarnwall
