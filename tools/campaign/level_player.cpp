@@ -20,10 +20,12 @@ constexpr float kPace = 0.25f;
 constexpr int kMostRadars = 2;
 /// Guessed rounds of one vehicle, since the preview does not show them.
 constexpr int kRoundsPerVehicle = 3;
+/// From this level on, a battery costs too much to stand idle until its missiles come.
+constexpr int kCostlyBattery = 4;
 
 // Where things stand. The buildings keep to the back of the strip, the defence stands among and before them.
-// The radars stand apart, where no blast aimed at a building reaches them.
-constexpr std::array kRadarX{17.0f, 7.0f};
+// One radar stands just before the buildings, the other between two batteries, off the spots most aimed at.
+constexpr std::array kRadarX{21.5f, 11.5f};
 constexpr std::array kBatteryX{14.0f, 20.0f, 9.0f, 24.0f, 17.0f, 5.0f, 27.0f, 12.0f, 22.0f, 3.0f};
 constexpr std::array kGunX{26.0f, 31.0f, 22.0f, 35.0f};
 
@@ -48,6 +50,11 @@ LevelPlayer::LevelPlayer(Driver& hands, Style playing, const Sighting& preview, 
 
 BattleManager& LevelPlayer::battle() const {
     return *BattleManager::Instance();
+}
+
+bool LevelPlayer::over() const {
+    // The end menu comes up a moment before the battle counts as ended, and covers the shop.
+    return battle().ended || driver.visible("menuTitle");
 }
 
 int LevelPlayer::waveNumber() const {
@@ -78,6 +85,8 @@ bool LevelPlayer::Play() {
         driver.Until([&] { return driver.visible("btnFire") || driver.visible("menuTitle"); }, "a wave");
         if (driver.visible("menuTitle")) break;
         Build();
+        // What is left of the last wave may still end the battle while the player builds.
+        if (over()) break;
         driver.Tap("btnFire");
         while (battle().isAttack && !driver.visible("menuTitle")) {
             if (style == Style::Full) Defend();
@@ -89,17 +98,27 @@ bool LevelPlayer::Play() {
     return battle().resultLevel.isWin;
 }
 
+bool LevelPlayer::awaited(int mach) const {
+    if (sighting.missiles(mach) == 0) return false;
+    if (memory.mostInFlight(mach) > 0 || mach < kCostlyBattery) return true;
+    for (int lower = 1; lower < mach; ++lower) {
+        if (sighting.missiles(lower) > 0) return false;
+    }
+    return true;
+}
+
 void LevelPlayer::Build() {
     PlaceFreeUnits();
     if (style == Style::Minimal) return PlaceFirstWaveNeeds();
+    // A base without a radar is blind: that comes first.
+    if (battle().radars.empty()) PlaceRadar();
 
-    // A battery for each level that the preview announced, and more for heavy waves or the bursts of a
-    // try before.
+    // A battery for each level that is awaited, and more for heavy waves or the bursts of a try before.
+    // The costly levels still to come get theirs when they show up.
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
-        if (sighting.missiles(mach) == 0) continue;
+        if (!awaited(mach)) continue;
         const int wanted =
-            std::max(1 + static_cast<int>(expectedMissiles(mach) / 5), (memory.mostInFlight(mach) + 1) / 2) +
-            (attempt - 1);
+            std::max(1 + static_cast<int>(expectedMissiles(mach) / 5), (memory.mostInFlight(mach) + 1) / 2);
         while (battle().rows.antiAir(mach).count < wanted && PlaceBattery(mach)) {
         }
     }
@@ -108,7 +127,7 @@ void LevelPlayer::Build() {
     while (vehicles && battle().rows.antiTank.count < 1 + static_cast<int>(expectedVehicles() / 4) &&
            PlaceGun()) {
     }
-    if (battle().radars.empty() || (waveNumber() > 1 && battle().radars.size() < 2)) PlaceRadar();
+    if (waveNumber() > 1 && battle().radars.size() < 2) PlaceRadar();
     StockAmmunition(1);
     Spend(ammunitionReserve());
     if (battle().buildings.empty()) PlaceBuilding(1);
@@ -150,7 +169,7 @@ bool LevelPlayer::PlaceBestBuilding(Decimal reserve) {
 }
 
 void LevelPlayer::Defend() {
-    if (battle().ended) return;
+    if (over()) return;
     ReactToAttackers();
     StockAmmunition(0.5f);
 }
@@ -186,10 +205,13 @@ Decimal LevelPlayer::ammunitionReserve() const {
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
         const auto rounds = static_cast<int>(std::ceil(expectedMissiles(mach) * 0.5f));
         reserve = reserve + rows.antiAirMissile(mach).cost * rounds;
-        if (sighting.missiles(mach) > 0 && rows.antiAir(mach).count == 0) {
-            reserve = reserve + rows.antiAir(mach).cost;
-            if (!rows.antiAir(mach).unlocked) reserve = reserve + rows.antiAir(mach).unlockCost;
-        }
+    }
+    // Once the first pay-out has gone into income, money for the battery of the next level to show up:
+    // the lowest announced one that has none, since new threats tend to come in rising order.
+    for (int mach = 1; waveNumber() > 1 && mach <= kMissileLevels; ++mach) {
+        const AntiAirInfo& row = rows.antiAir(mach);
+        if (sighting.missiles(mach) == 0 || row.count > 0) continue;
+        return reserve + row.cost + (row.unlocked ? Decimal() : row.unlockCost);
     }
     return reserve;
 }
@@ -244,16 +266,19 @@ void LevelPlayer::ReactToAttackers() {
     if (battle().radars.empty()) PlaceRadar();
 }
 
-void LevelPlayer::OpenTray(ShopHud::Tray tray) {
+bool LevelPlayer::OpenTray(ShopHud::Tray tray) {
     const ShopHud& hud = *GameMenuControl::Instance();
-    if (hud.menuState == tray) return;
+    if (hud.menuState == tray) return !over();
     if (hud.menuState != ShopHud::Tray::Center) driver.Tap("btnBack");
+    // Each tap lets the battle run on, and it may end in between.
+    if (over()) return false;
     switch (tray) {
-        case ShopHud::Tray::Buildings: return driver.Tap("btnCenterBuilding");
-        case ShopHud::Tray::Weapons: return driver.Tap("btnCenterWeapon");
-        case ShopHud::Tray::Ammunition: return driver.Tap("btnCenterWar");
-        default: return;
+        case ShopHud::Tray::Buildings: driver.Tap("btnCenterBuilding"); break;
+        case ShopHud::Tray::Weapons: driver.Tap("btnCenterWeapon"); break;
+        case ShopHud::Tray::Ammunition: driver.Tap("btnCenterWar"); break;
+        default: break;
     }
+    return !over();
 }
 
 bool LevelPlayer::Placeable(const UnitInfo& row, Decimal price) const {
@@ -262,11 +287,12 @@ bool LevelPlayer::Placeable(const UnitInfo& row, Decimal price) const {
 }
 
 bool LevelPlayer::Place(const std::string& card, const LockableUnitInfo& row, float x, ShopHud::Tray tray) {
-    if (battle().ended) return false;
+    if (over()) return false;
     if (!row.unlocked && battle().balance < row.unlockCost + row.cost) return false;
     if (!Placeable(row, row.cost)) return false;
-    OpenTray(tray);
+    if (!OpenTray(tray)) return false;
     if (!row.unlocked) driver.Tap(card);
+    if (over()) return false;
     const int before = row.count;
     driver.Drag(card, x);
     return row.count > before;
@@ -282,8 +308,8 @@ bool LevelPlayer::PlaceBuilding(int kind) {
 
 bool LevelPlayer::PlaceRadar() {
     const RadarInfo& row = battle().rows.radar;
-    if (battle().ended || row.count >= kMostRadars || !Placeable(row, row.cost)) return false;
-    OpenTray(ShopHud::Tray::Weapons);
+    if (over() || row.count >= kMostRadars || !Placeable(row, row.cost)) return false;
+    if (!OpenTray(ShopHud::Tray::Weapons)) return false;
     const int before = row.count;
     driver.Drag("btnWeaponRadar", Slot(kRadarX, battle().radars.size()));
     return row.count > before;
@@ -301,19 +327,17 @@ bool LevelPlayer::PlaceGun() {
 
 bool LevelPlayer::BuyRounds(int level) {
     const ShopRows& rows = battle().rows;
-    if (battle().ended || rows.antiAir(level).count == 0 ||
-        battle().balance < rows.antiAirMissile(level).cost)
+    if (over() || rows.antiAir(level).count == 0 || battle().balance < rows.antiAirMissile(level).cost)
         return false;
-    OpenTray(ShopHud::Tray::Ammunition);
+    if (!OpenTray(ShopHud::Tray::Ammunition)) return false;
     driver.Tap(Card("btnWeaponAntiAirMissileLv", level));
     return true;
 }
 
 bool LevelPlayer::BuyShells() {
     const ShopRows& rows = battle().rows;
-    if (battle().ended || rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost)
-        return false;
-    OpenTray(ShopHud::Tray::Ammunition);
+    if (over() || rows.antiTank.count == 0 || battle().balance < rows.antiTankMissile.cost) return false;
+    if (!OpenTray(ShopHud::Tray::Ammunition)) return false;
     driver.Tap("btnWeaponAntiTankMissile");
     return true;
 }

@@ -41,11 +41,15 @@ public:
 
 private:
     BattleManager& battle() const;
+    bool over() const;
     int waveNumber() const;
     int waveCount() const;
     /// How many missiles of that level the coming wave is expected to send, judged from the preview.
     float expectedMissiles(int mach) const;
     float expectedVehicles() const;
+    /// Whether a battery of that level is wanted now: it is cheap, or its level has been seen, or it is the
+    /// lowest announced.
+    bool awaited(int mach) const;
 
     void Build();
     void Defend();
@@ -60,7 +64,8 @@ private:
     Decimal ammunitionReserve() const;
 
     // Shop actions: each checks that the shop offers it.
-    void OpenTray(ShopHud::Tray tray);
+    /// False if the battle ended meanwhile.
+    bool OpenTray(ShopHud::Tray tray);
     bool PlaceBuilding(int kind);
     bool PlaceRadar();
     bool PlaceBattery(int level);
