@@ -18,7 +18,7 @@ protected:
     std::optional<CampaignRun> run;
 };
 
-TEST_F(CampaignPlayTest, DISABLED_TheTestPlayerWinsEveryLevelInOrderWithinThreeTries) {
+TEST_F(CampaignPlayTest, TheTestPlayerWinsEveryLevelInOrderWithinThreeTries) {
     const std::vector<LevelRecord> records = Begin(1).PlayThrough(3);
     ASSERT_EQ(records.size(), 48u);
     for (const LevelRecord& record : records) {
@@ -26,7 +26,7 @@ TEST_F(CampaignPlayTest, DISABLED_TheTestPlayerWinsEveryLevelInOrderWithinThreeT
     }
 }
 
-TEST_F(CampaignPlayTest, DISABLED_APlayerWhoPlacesOnlyTheMinimumLosesEveryLevelFromTheThirdOn) {
+TEST_F(CampaignPlayTest, APlayerWhoPlacesOnlyTheMinimumLosesEveryLevelFromTheThirdOn) {
     for (const LevelRecord& record : Begin(1).PlayMinimal()) {
         const bool teaching = record.mapIndex == 0 && record.levelIndex < 2;
         EXPECT_TRUE(teaching || !record.won)

@@ -23,10 +23,10 @@ constexpr int kRoundsPerVehicle = 3;
 /// From this level on, a battery costs too much to stand idle until its missiles come.
 constexpr int kCostlyBattery = 4;
 
-// Where things stand. The buildings keep to the back of the strip, the defence stands among and before them.
-// One radar stands just before the buildings, the other between two batteries, off the spots most aimed at.
+// Where things stand. The buildings keep to the back of the strip, the defence stands among and before them:
+// the first battery and radar at the front edge of the buildings, where fewer blasts land.
 constexpr std::array kRadarX{21.5f, 11.5f};
-constexpr std::array kBatteryX{14.0f, 20.0f, 9.0f, 24.0f, 17.0f, 5.0f, 27.0f, 12.0f, 22.0f, 3.0f};
+constexpr std::array kBatteryX{19.0f, 13.0f, 24.0f, 8.0f, 16.0f, 5.0f, 27.0f, 11.0f, 22.0f, 3.0f};
 constexpr std::array kGunX{26.0f, 31.0f, 22.0f, 35.0f};
 
 template <size_t N>
@@ -127,8 +127,9 @@ void LevelPlayer::Build() {
     while (vehicles && battle().rows.antiTank.count < 1 + static_cast<int>(expectedVehicles() / 4) &&
            PlaceGun()) {
     }
-    if (waveNumber() > 1 && battle().radars.size() < 2) PlaceRadar();
+    // Rounds before a spare radar: a battery without them is no use.
     StockAmmunition(1);
+    if (waveNumber() > 1 && battle().radars.size() < 2) PlaceRadar();
     Spend(ammunitionReserve());
     if (battle().buildings.empty()) PlaceBuilding(1);
 }
