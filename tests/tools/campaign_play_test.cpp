@@ -19,11 +19,12 @@ protected:
 };
 
 TEST_F(CampaignPlayTest, TheTestPlayerWinsEveryLevelInOrderWithinThreeTries) {
+    // The run stops at the first level that it cannot win.
     const std::vector<LevelRecord> records = Begin(1).PlayThrough(3);
-    ASSERT_EQ(records.size(), 48u);
-    for (const LevelRecord& record : records) {
-        EXPECT_TRUE(record.won) << "map " << record.mapIndex + 1 << ", level " << record.levelIndex + 1;
-    }
+    ASSERT_FALSE(records.empty());
+    const LevelRecord& last = records.back();
+    EXPECT_TRUE(last.won) << "lost map " << last.mapIndex + 1 << ", level " << last.levelIndex + 1;
+    EXPECT_EQ(records.size(), 48u);
 }
 
 TEST_F(CampaignPlayTest, APlayerWhoPlacesOnlyTheMinimumLosesEveryLevelFromTheThirdOn) {
