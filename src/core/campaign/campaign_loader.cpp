@@ -104,6 +104,8 @@ InitData ReadInit(JsonField field) {
     const auto readUnit = [&](const std::string& name, int& freePlacements, int& limit) {
         freePlacements = Count(field[name]);
         limit = Count(field[name + "Limit"]);
+        // A gift that could never be placed in full.
+        if (limit != 0 && freePlacements > limit) field[name].Fail(fmt::format("is above {}Limit", name));
     };
     readUnit("radar", init.radar, init.radarLimit);
     readUnit("antiTank", init.antiTank, init.antiTankLimit);
@@ -141,6 +143,11 @@ void AppendMap(JsonField field, JsonData& campaign) {
     MapData map{.mapIndex = Position(field["mapIndex"], campaign.maps.size()),
                 .map = field["map"].text(),
                 .url = field["url"] ? field["url"].text() : ""};
+    // A preset that no level uses yet is checked all the same.
+    if (JsonField presets = field["presets"]) {
+        std::vector<Attack> unused;
+        for (const auto& [name, preset] : presets.members()) ReadAttack(preset, presets, unused);
+    }
     for (const JsonField& level : field["levels"].elements()) {
         map.levels.push_back(ReadLevel(level, map.levels.size(), ++levelNumber, field["presets"]));
     }

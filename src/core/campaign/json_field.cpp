@@ -25,6 +25,13 @@ std::vector<JsonField> JsonField::elements() const {
     return result;
 }
 
+std::vector<std::pair<std::string, JsonField>> JsonField::members() {
+    if (!given().is_object()) Fail("must be an object");
+    std::vector<std::pair<std::string, JsonField>> result;
+    for (const auto& member : value->items()) result.emplace_back(member.key(), (*this)[member.key()]);
+    return result;
+}
+
 bool JsonField::isList() const {
     return given().is_array();
 }

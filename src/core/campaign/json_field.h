@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/decimal.h"
@@ -22,6 +23,8 @@ public:
     /// A member of this object, given or not.
     JsonField operator[](const std::string& key);
     std::vector<JsonField> elements() const;
+    /// Every member of this object, by name.
+    std::vector<std::pair<std::string, JsonField>> members();
     bool isList() const;
 
     std::string text() const;
