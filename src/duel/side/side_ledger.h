@@ -2,9 +2,9 @@
 // they allow it to buy. This is all that the bot's strategies look at.
 #pragma once
 
+#include "core/records/attack_stack.h"
 #include "core/records/shop_rows.h"
 #include "core/records/system_data.h"
-#include "duel/side/attack_stack.h"
 
 namespace skarnwall {
 
