@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/window/main_loop.h"
+#include "desktop/window/still_layers.h"
 #include "desktop/window/viewport.h"
 #include "scenes/theme/widget.h"
 #include "support/game_test.h"
@@ -41,6 +42,53 @@ TEST(Viewport, KeepsTheShapeBetweenBars) {
     EXPECT_EQ(WindowToView({640, 220}, {1280, 720}, {640, 800}), (Vec2{1280, 720}));
     EXPECT_EQ(SupportedView({3440, 1440}), (Vec2{3440, 1440}));
     EXPECT_EQ(SupportedView({1080, 1920}), (Vec2{1080, 810}));
+}
+
+/// One batch a texture, of a quad over each place.
+DrawList Picture(std::initializer_list<std::pair<TextureId, std::vector<Rect>>> batches) {
+    DrawList list;
+    for (const auto& [texture, places] : batches) {
+        Batch& batch = list.batches.emplace_back(Batch{texture, Blend::Alpha, {{0, 0}, {1280, 720}}});
+        batch.firstVertex = static_cast<int>(list.vertices.size());
+        batch.firstIndex = static_cast<int>(list.indices.size());
+        for (const Rect& place : places) {
+            const int corner = batch.vertexCount;
+            for (const Vec2 at :
+                 {place.min, Vec2{place.max.x, place.min.y}, place.max, Vec2{place.min.x, place.max.y}})
+                list.vertices.push_back({at, 255, 255, 255, 255, {}});
+            list.indices.insert(list.indices.end(),
+                                {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+            batch.vertexCount += 4;
+            batch.indexCount += 6;
+        }
+    }
+    return list;
+}
+
+/// A backdrop, something that moves, something over it and something aside.
+DrawList Scene(std::vector<Rect> moving) {
+    return Picture({{1, {{{0, 0}, {1280, 720}}}},
+                    {2, std::move(moving)},
+                    {3, {{{100, 100}, {300, 300}}}},
+                    {4, {{{900, 500}, {1000, 600}}}}});
+}
+
+TEST(StillBatches, KeepsWhatStaysTheSameUnlessItCoversWhatChangedUnderIt) {
+    const DrawList before = Scene({{{150, 150}, {250, 250}}});
+    EXPECT_THAT(StillBatches(before, before), testing::ElementsAre(true, true, true, true));
+    EXPECT_THAT(StillBatches(Scene({{{160, 150}, {260, 250}}}), before),
+                testing::ElementsAre(true, false, false, true));
+    EXPECT_THAT(StillBatches(Scene({{{400, 150}, {500, 250}}}), before),
+                testing::ElementsAre(true, false, true, true));
+    // What follows a batch that grew lies elsewhere in the list, and is still the same.
+    EXPECT_THAT(StillBatches(Scene({{{150, 150}, {250, 250}}, {{600, 150}, {700, 250}}}), before),
+                testing::ElementsAre(true, false, false, true));
+    DrawList more = before;
+    more.batches.push_back(more.batches.back());
+    EXPECT_THAT(StillBatches(more, before), testing::ElementsAre(true, true, true, true, false));
+    DrawList darker = before;
+    darker.background = kBlack.withAlpha(0.5f);
+    EXPECT_THAT(StillBatches(darker, before), testing::Each(false));
 }
 
 using MainLoopTest = GameTest;

@@ -11,6 +11,9 @@
 namespace skarnwall {
 namespace {
 
+/// At speed 1 and 60 pictures a second.
+constexpr int kFramesPerPicture = 2;
+
 Uint8 Byte(float share) {
     return static_cast<Uint8>(std::lround(Clamp01(share) * 255));
 }
@@ -20,6 +23,8 @@ void CountTriangles(benchmark::State& state, const DrawList& list) {
     state.counters["batches"] = static_cast<double>(list.batches.size());
 }
 
+/// The duel goes on between pictures, untimed, so that each shows something new, as in play: the window
+/// keeps whatever stays the same.
 void HeavyDuelDraw(benchmark::State& state) {
     Window* window = BenchWindow();
     if (!window) return state.SkipWithError("no display");
@@ -28,6 +33,10 @@ void HeavyDuelDraw(benchmark::State& state) {
     const Rect area = FitView(window->viewSize(), output.outputSize());
     DrawList list;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (int frame = 0; frame < kFramesPerPicture; ++frame) duel.engine().RunFrame();
+        duel.Refill();
+        state.ResumeTiming();
         SDL_PumpEvents();
         duel.engine().Draw(list, area.size());
         output.Show(list, duel.desktop().graphics.textures(), area);

@@ -8,9 +8,11 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "bench/bench_window.h"
 #include "bench/live_duel.h"
+#include "bench/step_scaling.h"
 #include "bench/window_figures.h"
 
 namespace skarnwall {
@@ -22,17 +24,25 @@ struct Ratio {
     double most;
 };
 
-constexpr Ratio kRatios[]{{"Step/HeavyDuel", "Step/BareContacts", 3},
-                          {"Draw/HeavyDuel", "Draw/BareSprites", 2}};
+const std::string kHeavyBare = fmt::format("Step/BareContacts/{}", kHeavyDuelMissiles);
+const Ratio kRatios[]{{"Step/HeavyDuel", kHeavyBare, 3}, {"Draw/HeavyDuel", "Draw/BareSprites", 2}};
+
+/// The name and the argument, if any; not how the time was taken.
+std::string Key(const benchmark::BenchmarkReporter::Run& run) {
+    const auto& name = run.run_name;
+    return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
+}
 
 /// Prints as usual, and the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median stands for them.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred)
+                seconds[Key(run)] = run.GetAdjustedRealTime();
         }
     }
 
@@ -46,9 +56,35 @@ public:
             GetOutputStream() << fmt::format("{} / {} = {:.2f} (at most {}: {})\n", ratio.game, ratio.bare,
                                              value, ratio.most, value <= ratio.most ? "holds" : "missed");
         }
+        ReportScaling();
     }
 
 private:
+    /// A step's cost per missile, in the game and in Box2D alone, and how much it grows from the fewest
+    /// missiles to the most: above 1 is faster than their number.
+    void ReportScaling() {
+        const auto perMissile = [this](std::string_view family, int missiles) -> std::optional<double> {
+            const auto found = seconds.find(fmt::format("{}/{}", family, missiles));
+            if (found == seconds.end()) return std::nullopt;
+            return found->second / missiles;
+        };
+        for (const std::string_view family : {"Step/Missiles", "Step/BareContacts"}) {
+            std::string line = fmt::format("{} per missile:", family);
+            for (const int missiles : kScalingMissiles) {
+                if (const auto cost = perMissile(family, missiles))
+                    line += fmt::format(" {:.3f} us at {},", *cost, missiles);
+            }
+            if (line.back() == ':') continue;
+            const auto fewest = perMissile(family, kScalingMissiles.front());
+            const auto most = perMissile(family, kScalingMissiles.back());
+            if (fewest && most) {
+                line += fmt::format(" growth {:.2f} ({})", *most / *fewest,
+                                    *most <= *fewest ? "no faster than the count" : "faster than the count");
+            }
+            GetOutputStream() << line << '\n';
+        }
+    }
+
     std::map<std::string, double> seconds;
 };
 

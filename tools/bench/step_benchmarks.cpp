@@ -6,12 +6,20 @@
 #include "bench/allocations.h"
 #include "bench/bare_contacts.h"
 #include "bench/live_duel.h"
+#include "bench/step_scaling.h"
 #include "core/play_controler.h"
 #include "platform/engine.h"
 #include "platform/ui/label.h"
 
 namespace skarnwall {
 namespace {
+
+/// Per missile in flight: a step's processor time divided among them.
+void CountMissiles(benchmark::State& state, int missiles) {
+    state.counters["missiles"] = missiles;
+    state.counters["per_missile"] = benchmark::Counter(
+        missiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 /// Steps of the duel for one round of a benchmark; its fill is topped up in between, untimed.
 void RunSteps(benchmark::State& state, HeavyDuel& duel, int missiles) {
@@ -27,29 +35,31 @@ void RunSteps(benchmark::State& state, HeavyDuel& duel, int missiles) {
             state.ResumeTiming();
         }
     }
-    state.counters["missiles"] = missiles;
+    CountMissiles(state, missiles);
     state.counters["allocs/step"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 
 void HeavyDuelStep(benchmark::State& state) {
-    RunSteps(state, LiveDuel(), 200);
+    RunSteps(state, LiveDuel(kHeavyDuelMissiles), kHeavyDuelMissiles);
 }
 
+/// Box2D alone with the bodies of the duel with that many missiles.
 void BareContactsStep(benchmark::State& state) {
-    BareContacts bare(LiveDuel().engine());
+    const int missiles = static_cast<int>(state.range(0));
+    BareContacts bare(LiveDuel(missiles).engine());
     for (auto _ : state) bare.Step();
     state.counters["movers"] = bare.movers();
     state.counters["resting"] = bare.resting();
     state.counters["debris"] = bare.debris();
     state.counters["contacts/step"] =
         benchmark::Counter(static_cast<double>(bare.contacts()), benchmark::Counter::kAvgIterations);
+    CountMissiles(state, missiles);
 }
 
 void MissilesStep(benchmark::State& state) {
     const int missiles = static_cast<int>(state.range(0));
     RunSteps(state, LiveDuel(missiles), missiles);
-    state.SetComplexityN(missiles);
 }
 
 /// What a step could have changed: pooled objects handed out, objects made or gone, layers, activity and the
@@ -101,16 +111,22 @@ void QuietStepAllocations(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(HeavyDuelStep)->Name("Step/HeavyDuel")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareContactsStep)->Name("Step/BareContacts")->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuietStepAllocations)
     ->Name("Step/QuietAllocations")
     ->Iterations(2400)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(MissilesStep)
-    ->Name("Step/Missiles")
-    ->RangeMultiplier(2)
-    ->Range(50, 800)
-    ->Complexity()
-    ->Unit(benchmark::kMicrosecond);
+
+/// The game and Box2D alone at each count in turn, so that the two share a duel and the duel is made once.
+[[maybe_unused]] const bool kScaling = [] {
+    for (const int missiles : kScalingMissiles) {
+        benchmark::RegisterBenchmark("Step/Missiles", MissilesStep)
+            ->Arg(missiles)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Step/BareContacts", BareContactsStep)
+            ->Arg(missiles)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace skarnwall

@@ -1,8 +1,11 @@
 #include "desktop/window/presenter.h"
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <stdexcept>
 
+#include "desktop/window/still_layers.h"
 #include "platform/log.h"
 
 namespace skarnwall {
@@ -42,14 +45,19 @@ Vec2 Presenter::outputSize() const {
 
 void Presenter::Show(const DrawList& list, const TextureSources& sources, Rect area) {
     ++picture;
-    Clear(list.background, area);
-    for (const Batch& batch : list.batches) {
-        auto found = textures.find(batch.texture);
-        if (found == textures.end())
-            found = textures.emplace(batch.texture, Upload(sources.at(batch.texture))).first;
-        found->second.lastPicture = picture;
-        Draw(list, batch, found->second);
+    const Vec2 output = outputSize();
+    std::vector<bool> nowStill = area == lastArea && output == lastOutput
+                                     ? StillBatches(list, last)
+                                     : std::vector<bool>(list.batches.size());
+    if (nowStill != kept) Keep(list, sources, area, std::move(nowStill));
+    if (!stillShown) {
+        Clear(list.background, area);
+    } else {
+        SDL_RenderCopy(renderer.get(), still.get(), nullptr, nullptr);
+        const SDL_Rect viewport = ToSdl(area);
+        SDL_RenderSetViewport(renderer.get(), &viewport);
     }
+    DrawBatches(list, sources, false);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
     SDL_RenderPresent(renderer.get());
@@ -57,6 +65,58 @@ void Presenter::Show(const DrawList& list, const TextureSources& sources, Rect a
     std::erase_if(textures, [this](const auto& entry) {
         return !entry.second.resident && picture - entry.second.lastPicture > kPicturesKept;
     });
+    last = list;
+    lastArea = area;
+    lastOutput = output;
+}
+
+void Presenter::ForgetTextures() {
+    textures.clear();
+    still.reset();
+    kept.clear();
+    stillShown = false;
+    last = {};
+}
+
+void Presenter::Keep(const DrawList& list, const TextureSources& sources, Rect area,
+                     std::vector<bool> batches) {
+    kept = std::move(batches);
+    stillShown = std::ranges::any_of(kept, std::identity{}) && DrawStill(list, sources, area);
+    if (!stillShown) std::fill(kept.begin(), kept.end(), false);
+}
+
+bool Presenter::DrawStill(const DrawList& list, const TextureSources& sources, Rect area) {
+    if (!SDL_RenderTargetSupported(renderer.get())) return false;
+    const Vec2 output = outputSize();
+    const auto width = static_cast<int>(output.x);
+    const auto height = static_cast<int>(output.y);
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (!still || SDL_QueryTexture(still.get(), nullptr, nullptr, &keptWidth, &keptHeight) != 0 ||
+        keptWidth != width || keptHeight != height) {
+        still.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
+                                      height));
+        if (!still) return false;
+        // Copied pixel for pixel over the whole output.
+        SDL_SetTextureBlendMode(still.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer.get(), still.get()) != 0) return false;
+    Clear(list.background, area);
+    DrawBatches(list, sources, true);
+    return SDL_SetRenderTarget(renderer.get(), nullptr) == 0;
+}
+
+void Presenter::DrawBatches(const DrawList& list, const TextureSources& sources, bool stillOnes) {
+    for (size_t at = 0; at < list.batches.size(); ++at) {
+        const Batch& batch = list.batches[at];
+        auto found = textures.find(batch.texture);
+        if (found == textures.end())
+            found = textures.emplace(batch.texture, Upload(sources.at(batch.texture))).first;
+        // Kept while `still` shows it too, so that drawing it afresh loads nothing.
+        found->second.lastPicture = picture;
+        if (kept[at] == stillOnes) Draw(list, batch, found->second);
+    }
 }
 
 void Presenter::Clear(Color background, Rect area) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/graphics/texture_sources.h"
 #include "desktop/owned.h"
@@ -23,7 +24,7 @@ public:
     /// `area` is where the list's picture goes, in pixels from the top left; the rest is black.
     void Show(const DrawList& list, const TextureSources& sources, Rect area);
     /// For when the graphics driver has lost them.
-    void ForgetTextures() { textures.clear(); }
+    void ForgetTextures();
 
 private:
     struct Texture {
@@ -33,14 +34,32 @@ private:
         std::int64_t lastPicture = 0;
     };
 
+    /// The picture's frame: its background, and black bars where `area` leaves some of the output.
     void Clear(Color background, Rect area);
+    /// The batches that `still` holds, or the others.
+    void DrawBatches(const DrawList& list, const TextureSources& sources, bool stillOnes);
     void Draw(const DrawList& list, const Batch& batch, const Texture& texture);
+    /// Holds the chosen batches in `still` from now on, or none where that cannot be done.
+    void Keep(const DrawList& list, const TextureSources& sources, Rect area, std::vector<bool> batches);
+    /// The frame and the chosen batches, into `still`.
+    bool DrawStill(const DrawList& list, const TextureSources& sources, Rect area);
     /// Without a handle when it cannot be made, which is logged.
     Texture Upload(const TextureSource& source);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::unordered_map<TextureId, Texture> textures;
     std::int64_t picture = 0;
+
+    /// Without a graphics card every pixel of a backdrop costs again in each picture. So the batches that
+    /// stay the same from one picture to the next are drawn once into a texture of the output's size, and
+    /// copied pixel for pixel from there while they do.
+    Owned<SDL_Texture, SDL_DestroyTexture> still;
+    /// Which batches `still` holds: none unless `stillShown`. As many as the last picture had.
+    std::vector<bool> kept;
+    bool stillShown = false;
+    DrawList last;
+    Rect lastArea;
+    Vec2 lastOutput;
 };
 
 }  // namespace skarnwall
