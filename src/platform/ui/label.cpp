@@ -15,7 +15,8 @@ void Label::SetKey(std::string_view key) {
 }
 
 std::string_view Label::text() const {
-    return bound ? engine().localization.text(content) : std::string_view(content);
+    // A label bound to no entry yet, such as advice with nothing to say, shows nothing.
+    return bound && !content.empty() ? engine().localization.text(content) : std::string_view(content);
 }
 
 TextMetrics Label::metrics() const {
