@@ -37,6 +37,8 @@ public:
         host->maximumWaitingData = kMostWaitingBytes;
     }
 
+    EnetLink(const EnetLink&) = delete;
+    EnetLink& operator=(const EnetLink&) = delete;
     ~EnetLink() override {
         enet_host_flush(host.get());
         for (const auto& [peer, id] : ids) enet_peer_disconnect_now(peer, kFarewell);

@@ -57,6 +57,8 @@ public:
         if (!open) throw std::runtime_error(std::string("cannot start the mixer: ") + SDL_GetError());
     }
 
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer() {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
