@@ -17,7 +17,7 @@ namespace {
 void RunSteps(benchmark::State& state, HeavyDuel& duel, int missiles) {
     const int lowest = missiles - std::max(1, missiles / 20);
     long allocated = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const long before = allocations::count();
         duel.engine().RunFrame();
         allocated += allocations::count() - before;
@@ -38,7 +38,7 @@ void HeavyDuelStep(benchmark::State& state) {
 
 void BareContactsStep(benchmark::State& state) {
     BareContacts bare(LiveDuel().engine());
-    for (auto _ : state) bare.Step();
+    for ([[maybe_unused]] auto _ : state) bare.Step();
     state.counters["movers"] = bare.movers();
     state.counters["resting"] = bare.resting();
     state.counters["debris"] = bare.debris();
@@ -78,7 +78,7 @@ void QuietStepAllocations(benchmark::State& state) {
     long quietAllocations = 0;
     long busySteps = 0;
     long busyAllocations = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         duel.Refill();
         const std::size_t before = Fingerprint(duel.engine());
