@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <set>
 
 #include "platform/log.h"
@@ -54,13 +54,12 @@ bool Localization::Select(std::string_view code) {
 
 std::string_view Localization::text(std::string_view table, std::string_view key) const {
     const auto named = tables.find(table);
-    const std::string* entry =
-        named == tables.end() ? nullptr : find(std::views::single(std::cref(named->second)), key);
+    const std::string* entry = named == tables.end() ? nullptr : find(named, std::next(named), key);
     return entry ? std::string_view(*entry) : key;
 }
 
 std::string_view Localization::text(std::string_view key) const {
-    const std::string* entry = find(tables | std::views::values, key);
+    const std::string* entry = find(tables.begin(), tables.end(), key);
     return entry ? std::string_view(*entry) : key;
 }
 
@@ -75,16 +74,17 @@ const std::string* Localization::find(const Table& table, std::string_view code,
     return entry == language->second.end() ? nullptr : &entry->second;
 }
 
-const std::string* Localization::find(auto&& someTables, std::string_view key) const {
-    for (const Table& table : someTables) {
-        if (const std::string* entry = find(table, selected, key)) return entry;
+const std::string* Localization::find(Tables::const_iterator first, Tables::const_iterator last,
+                                      std::string_view key) const {
+    for (auto named = first; named != last; ++named) {
+        if (const std::string* entry = find(named->second, selected, key)) return entry;
     }
     if (!missing.contains(key)) {
         missing.emplace(key);
-        log::Warning("no \"{}\" text for the key \"{}\"", selected, key);
+        log::Warning(R"(no "{}" text for the key "{}")", selected, key);
     }
-    for (const Table& table : someTables) {
-        if (const std::string* entry = find(table, kFallbackLocale, key)) return entry;
+    for (auto named = first; named != last; ++named) {
+        if (const std::string* entry = find(named->second, kFallbackLocale, key)) return entry;
     }
     return nullptr;
 }

@@ -35,12 +35,15 @@ public:
 
 private:
     using Table = std::map<std::string, Entries, std::less<>>;
+    using Tables = std::map<std::string, Table, std::less<>>;
 
     const std::string* find(const Table& table, std::string_view code, std::string_view key) const;
-    /// The entry of the first table that has one, in the selected language and then in the fallback.
-    const std::string* find(auto&& someTables, std::string_view key) const;
+    /// The entry of the first table in [first, last) that has one, in the selected language and then in the
+    /// fallback.
+    const std::string* find(Tables::const_iterator first, Tables::const_iterator last,
+                            std::string_view key) const;
 
-    std::map<std::string, Table, std::less<>> tables;
+    Tables tables;
     std::string selected{kFallbackLocale};
     mutable std::set<std::string, std::less<>> missing;
 };

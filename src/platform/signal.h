@@ -47,6 +47,8 @@ private:
 
     struct Raising {
         explicit Raising(int& counter) : depth(++counter) {}
+        Raising(const Raising&) = delete;
+        Raising& operator=(const Raising&) = delete;
         ~Raising() { --depth; }
         int& depth;
     };

@@ -62,8 +62,8 @@ TEST_F(DamageTest, AnInterceptorBurstsOnTimeAtThePlannedPointInEveryMode) {
     using enum DefenseWeapon::Mode;
     struct Case {
         Vec2 point;
-        float rate;
-        DefenseWeapon::Mode mode;
+        float rate = 0;
+        DefenseWeapon::Mode mode{};
     };
     for (const Case& c : {Case{{28, 6}, 1.49f, FlyCurve}, Case{{28, 7.9f}, 1.5f, FlyCurveForMaxTime},
                           Case{{24, 8}, 3, FlyCurveForMaxAndHeightTime}}) {

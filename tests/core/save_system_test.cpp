@@ -35,6 +35,8 @@ public:
         const rlimit tiny{100, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, handler);

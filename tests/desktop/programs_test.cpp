@@ -18,7 +18,7 @@ constexpr const char* kDrive = SKARNWALL_BINARY_DIR "/skarnwall-drive";
 class Programs : public GameTest {
 protected:
     std::string FileWith(std::string_view text) {
-        const std::string path = scratchFolder() / fmt::format("file-{}", ++fileCount);
+        std::string path = scratchFolder() / fmt::format("file-{}", ++fileCount);
         files::WriteAtomically(path, text);
         return path;
     }

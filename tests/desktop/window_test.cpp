@@ -98,10 +98,11 @@ TEST_F(MainLoopTest, OnePointerAtATimeAndOneNotificationForEachChange) {
     Window window(options.size, false);
     Start();
     std::vector<std::string> heard;
-    engine().onApplicationPause.Connect([&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
-    engine().onApplicationQuit.Connect([&] { heard.push_back("quit"); });
+    engine().onApplicationPause.Connect(
+        [&](bool paused) { heard.emplace_back(paused ? "pause" : "resume"); });
+    engine().onApplicationQuit.Connect([&] { heard.emplace_back("quit"); });
     Widget::Screen(engine().world.persistentScene(), "", 100).Pad("pad").Size(200, 200).OnClick([&] {
-        heard.push_back("click");
+        heard.emplace_back("click");
     });
 
     MainLoop loop(window, desktop());

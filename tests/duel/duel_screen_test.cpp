@@ -61,7 +61,7 @@ TEST_F(DuelTest, GivingUpInTheLastMomentEndsOnceAndQuittingLoadsOneMenu) {
     Begin();
     driver().RunScript("tap btnGameMenu\nuntil endGame 1\nwait 0.7\ntap btnMenuInGameGiveUp");
     driver().Until([this] { return driver().usable("btnMenuInGameMainMenu"); });
-    Button& quit = driver().find("btnMenuInGameMainMenu")->Get<Button>();
+    auto& quit = driver().find("btnMenuInGameMainMenu")->Get<Button>();
     quit.OnClick();
     driver().RunFrames(5);
     quit.OnClick();

@@ -19,7 +19,7 @@ TEST_F(DuelTest, MissileIsAnsweredByTheLowestStockedLevelAtOrAboveIts) {
             SparringPartner defender(enemy());
             // Level 2 stands there with nothing to fire.
             for (int level = 1; level <= kMissileLevels; ++level)
-                defender.PlaceDefence(level, 20, level != 2);
+                defender.PlaceDefence(level, 20, level == 2 ? 0 : 1);
             own().OnAttacks(mach, GroundOf(enemy(), 20));
             own().OnAttackEnemy();
             driver().Until([] { return inUse(PoolKind::AttackMissilePVE) == 0; });

@@ -23,6 +23,7 @@ using enum MessageId;
 constexpr BattleSide kLeft = BattleSide::Left;
 constexpr BattleSide kRight = BattleSide::Right;
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kPeer = SKARNWALL_BINARY_DIR "/skarnwall-peer";
 
 /// A machine that speaks the transport and says whatever the test likes.
 struct RawPeer {
@@ -114,8 +115,7 @@ TEST_F(Networking, TwoProcessesReachTheirDuelsAndAThirdFindsNoMatch) {
         const std::filesystem::path folder = scratchFolder() / name;
         std::filesystem::create_directory(folder);
         std::ofstream(folder / "settings.json") << R"({"networkPort": )" << port << "}";
-        return Process({SKARNWALL_BINARY_DIR "/skarnwall-peer", "--data-dir", folder, "--settings",
-                        folder / "settings.json", role});
+        return Process({kPeer, "--data-dir", folder, "--settings", folder / "settings.json", role});
     };
     const auto prints = [](const Process& peer, std::string_view line) {
         return Eventually([&] { return peer.output().find(line) != std::string::npos; });

@@ -46,10 +46,10 @@ TEST_F(SideTest, AttackUpgradeUnlocksFirstAndThenGrowsDearerByAFixedAmount) {
 
 TEST_F(SideTest, MultiStepUpgradeTakesOnlyItsFirstStepOnCredit) {
     struct Case {
-        int balance;
+        int balance = 0;
         Decimal delay;
         Decimal delayAfter;
-        int left;
+        int left = 0;
     };
     for (const Case& c : {Case{50, 5, "4.7"_dec, 20}, Case{14, 5, "4.9"_dec, 9}, Case{1, 5, "4.9"_dec, -4},
                           Case{50, "1.1"_dec, 1, 45}, Case{50, "0.1"_dec, "0.1"_dec, 50}}) {

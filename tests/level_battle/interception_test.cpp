@@ -12,7 +12,7 @@ namespace {
 
 TEST(InterceptGeometry, PicksTheMeetingPointOrElseTheEdgeOfTheRange) {
     struct Case {
-        float radius;
+        float radius = 0;
         Vec2 battery;
         std::optional<Vec2> picked;
     };

@@ -9,8 +9,8 @@ namespace {
 
 struct Setting {
     Vec2 size;
-    bool sound;
-    bool drawing;
+    bool sound = false;
+    bool drawing = false;
 };
 
 class SameGameTest : public MenuTest {

@@ -12,6 +12,9 @@ namespace skarnwall {
 
 class LoopbackServer : public httplib::Server {
 public:
+    LoopbackServer() = default;
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer() override {
         closing = true;
         closing.notify_all();

@@ -16,6 +16,8 @@ namespace skarnwall {
 class Process {
 public:
     explicit Process(std::vector<std::string> command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
     ~Process() { Terminate(); }
 
     /// Both return the exit code, or minus the number of the signal that killed it.

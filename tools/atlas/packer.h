@@ -14,8 +14,8 @@ public:
 
 private:
     struct Piece {
-        Sprite* sprite;
-        size_t level;
+        Sprite* sprite = nullptr;
+        size_t level = 0;
         Bitmap bitmap;
         /// The top left corner of its margin.
         int page = 0, x = 0, y = 0;

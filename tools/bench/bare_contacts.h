@@ -15,6 +15,8 @@ class Engine;
 class BareContacts {
 public:
     explicit BareContacts(const Engine& engine);
+    BareContacts(const BareContacts&) = delete;
+    BareContacts& operator=(const BareContacts&) = delete;
     ~BareContacts();
 
     /// Moves each mover on, finds the contacts that begin, and steps the debris.

@@ -19,7 +19,8 @@ Uint8 Byte(float share) {
 }
 
 void CountTriangles(benchmark::State& state, const DrawList& list) {
-    state.counters["triangles"] = static_cast<double>(list.indices.size() / 3);
+    const size_t triangles = list.indices.size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["batches"] = static_cast<double>(list.batches.size());
 }
 
@@ -32,11 +33,15 @@ void HeavyDuelDraw(benchmark::State& state) {
     Presenter& output = window->presenter();
     const Rect area = FitView(window->viewSize(), output.outputSize());
     DrawList list;
-    for (auto _ : state) {
+<<<<<<< HEAD
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         for (int frame = 0; frame < kFramesPerPicture; ++frame) duel.engine().RunFrame();
         duel.Refill();
         state.ResumeTiming();
+=======
+    for ([[maybe_unused]] auto _ : state) {
+>>>>>>> tidy
         SDL_PumpEvents();
         duel.engine().Draw(list, area.size());
         output.Show(list, duel.desktop().graphics.textures(), area);
@@ -75,7 +80,7 @@ void BareSpritesDraw(benchmark::State& state) {
     }
     duel.desktop().graphics.EndPicture();
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         SDL_PumpEvents();
         SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g),
                                Byte(list.background.b), SDL_ALPHA_OPAQUE);

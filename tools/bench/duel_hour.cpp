@@ -14,7 +14,7 @@ constexpr float kHourSeconds = 3600;
 
 void DuelHour(benchmark::State& state) {
     EndLiveDuel();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const TempFolder scratch;
         DesktopGame game(OptionsIn(scratch));
         Driver driver(game);

@@ -16,7 +16,7 @@ class PlayerState;
 class HeavyDuel {
 public:
     /// Runs the game up to the full field, on a data folder of its own. Any handler error throws.
-    explicit HeavyDuel(int missiles = 200);
+    explicit HeavyDuel(int missileCount = 200);
 
     Engine& engine() { return game.engine(); }
     DesktopGame& desktop() { return game; }

@@ -25,7 +25,7 @@ void CountMissiles(benchmark::State& state, int missiles) {
 void RunSteps(benchmark::State& state, HeavyDuel& duel, int missiles) {
     const int lowest = missiles - std::max(1, missiles / 20);
     long allocated = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const long before = allocations::count();
         duel.engine().RunFrame();
         allocated += allocations::count() - before;
@@ -48,7 +48,7 @@ void HeavyDuelStep(benchmark::State& state) {
 void BareContactsStep(benchmark::State& state) {
     const int missiles = static_cast<int>(state.range(0));
     BareContacts bare(LiveDuel(missiles).engine());
-    for (auto _ : state) bare.Step();
+    for ([[maybe_unused]] auto _ : state) bare.Step();
     state.counters["movers"] = bare.movers();
     state.counters["resting"] = bare.resting();
     state.counters["debris"] = bare.debris();
@@ -88,7 +88,7 @@ void QuietStepAllocations(benchmark::State& state) {
     long quietAllocations = 0;
     long busySteps = 0;
     long busyAllocations = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         duel.Refill();
         const std::size_t before = Fingerprint(duel.engine());

@@ -42,6 +42,19 @@ std::string Card(std::string_view family, int level) {
     return fmt::format("{}{}", family, level);
 }
 
+/// The attackers in the air by level. Rocket-artillery shells are answered like missiles of the first level.
+ByLevel<int> InFlight(const BattleManager& battle) {
+    ByLevel<int> inFlight{};
+    for (GameObject* enemy : battle.enemies) {
+        if (const auto* missile = enemy->Find<Missile>()) {
+            ++inFlight(IsMissileLevel(missile->mach) ? missile->mach : 1);
+        } else if (enemy->Find<RocketArtilleryShell>()) {
+            ++inFlight(1);
+        }
+    }
+    return inFlight;
+}
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(Driver& hands, Style playing, const Sighting& preview, int tryNumber,
@@ -240,15 +253,7 @@ void LevelPlayer::StockAmmunition(float share) {
 
 void LevelPlayer::ReactToAttackers() {
     const ShopRows& rows = battle().rows;
-    ByLevel<int> inFlight{};
-    for (GameObject* enemy : battle().enemies) {
-        // Rocket-artillery shells are answered like missiles of the first level.
-        if (const auto* missile = enemy->Find<Missile>()) {
-            ++inFlight(IsMissileLevel(missile->mach) ? missile->mach : 1);
-        } else if (enemy->Find<RocketArtilleryShell>()) {
-            ++inFlight(1);
-        }
-    }
+    const ByLevel<int> inFlight = InFlight(battle());
     for (int mach = 1; mach <= kMissileLevels; ++mach) {
         memory.mostInFlight(mach) = std::max(memory.mostInFlight(mach), inFlight(mach));
         if (inFlight(mach) == 0) continue;

@@ -33,8 +33,8 @@ struct Memory {
 
 class LevelPlayer {
 public:
-    /// `attempt` counts from 1; a player who lost the level before plays more carefully.
-    LevelPlayer(Driver& hands, Style style, const Sighting& preview, int attempt, Memory& earlierTries);
+    /// `tryNumber` counts from 1; a player who lost the level before plays more carefully.
+    LevelPlayer(Driver& hands, Style playing, const Sighting& preview, int tryNumber, Memory& earlierTries);
 
     /// From the first build phase until the end menu shows. True for a win.
     bool Play();

@@ -17,7 +17,7 @@ namespace skarnwall {
 class Monkey {
 public:
     /// The game must be new: the monkey hears its handler errors from the start.
-    Monkey(DesktopGame& game, Driver& driver, std::uint64_t seed);
+    Monkey(DesktopGame& game, Driver& drives, std::uint64_t seed);
 
     /// Plays for that much game time, going home to the menu every `homeEvery` seconds of it. Throws
     /// `DriveError` at the first fault, with the deeds that led to it.

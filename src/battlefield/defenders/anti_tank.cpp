@@ -71,7 +71,7 @@ void AntiTank::OnDestroyed() {
 void TargetDetected::OnTriggerEnter(Collider& other) {
     const GameObject& body = other.object();
     if (body.tag != contact::kTankBody && body.tag != contact::kRocketArtilleryBody) return;
-    Vehicle* vehicle = body.FindInParents<Vehicle>();
+    auto* vehicle = body.FindInParents<Vehicle>();
     // Even one that a scan has given a gun already: a second gun that is free takes aim at it too.
     if (LevelBattle* battle = LevelBattle::Live(); battle && vehicle) battle->AntiTankFire(*vehicle, true);
 }

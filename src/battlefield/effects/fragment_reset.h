@@ -9,9 +9,9 @@
 namespace skarnwall {
 
 struct FragmentData {
-    GameObject* fragment;
+    GameObject* fragment = nullptr;
     Vec2 originalPosition;
-    float originalRotation;
+    float originalRotation = 0;
     Vec2 originalScale;
 };
 

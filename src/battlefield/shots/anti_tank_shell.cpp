@@ -35,7 +35,7 @@ void AntiTankShell::OnTriggerEnter(Collider& other) {
     if (onVehicle) pools.GetAttackMissileAirEffect(point, dame);
     if (layer == contact::kGround) pools.GetAttackMissileGroundEffect(point, dame);
 
-    Vehicle* struck = other.object().FindInParents<Vehicle>();
+    auto* struck = other.object().FindInParents<Vehicle>();
     LevelBattle* battle = LevelBattle::Live();
     if (Vehicle* meant = target.get(); meant != struck) {
         if (meant) meant->Unlock();

@@ -90,9 +90,9 @@ constexpr bool IsMenuWidget(PoolKind kind) {
 }
 
 struct PoolSize {
-    PoolKind kind;
+    PoolKind kind{};
     /// The copies made at boot, which cover a normal battle.
-    int size;
+    int size = 0;
     /// The loading bar moves when this pool is full.
     bool endsBatch = false;
 };

@@ -16,6 +16,7 @@ class PoolRegistry {
 public:
     /// Idle objects stay in `homeScene`, which is never unloaded.
     PoolRegistry(PoolTemplates templates, Scene& homeScene);
+    virtual ~PoolRegistry() = default;
 
     GameObject& GetAttackMissilePVE(Vec2 initPossition, std::string_view layer);
     GameObject& GetDefenseEffect(Vec2 pos);
@@ -49,8 +50,6 @@ public:
     const Pool& pool(PoolKind kind) const { return pools[static_cast<size_t>(kind)]; }
 
 protected:
-    ~PoolRegistry() = default;
-
     /// For the kinds that need no set-up.
     GameObject& Take(PoolKind kind, Vec2 pos);
     GameObject& TakeWidget(PoolKind kind, Vec2 pos, GameObject& parent);

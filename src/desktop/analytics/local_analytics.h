@@ -11,7 +11,7 @@ namespace skarnwall {
 
 class LocalAnalytics : public Analytics {
 public:
-    static constexpr std::uintmax_t kDefaultMaxBytes = 256 * 1024;
+    static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{256} * 1024;
     /// The status when the file cannot be written.
     static constexpr int kUnwritable = 1;
 

@@ -15,7 +15,7 @@ constexpr size_t kChannels = 1;
 /// Sent with a deliberate disconnection. A time-out reports 0.
 constexpr enet_uint32 kFarewell = 1;
 /// ENet would otherwise set 32 MB aside on a stranger's word.
-constexpr size_t kLargestPacket = 64 * 1024;
+constexpr size_t kLargestPacket = size_t{64} * 1024;
 constexpr size_t kMostWaitingBytes = 4 * kLargestPacket;
 
 ENetAddress Resolve(const NetworkAddress& address) {
@@ -37,6 +37,8 @@ public:
         host->maximumWaitingData = kMostWaitingBytes;
     }
 
+    EnetLink(const EnetLink&) = delete;
+    EnetLink& operator=(const EnetLink&) = delete;
     ~EnetLink() override {
         enet_host_flush(host.get());
         for (const auto& [peer, id] : ids) enet_peer_disconnect_now(peer, kFarewell);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 512;
-constexpr float kBytesPerSecond = kSampleRate * kSpeakers * sizeof(Sint16);
+constexpr auto kBytesPerSecond = static_cast<float>(sizeof(Sint16) * kSampleRate * kSpeakers);
 /// Headroom, so that several blasts at once do not clip.
 constexpr float kMasterGain = 0.5f;
 
@@ -57,6 +57,8 @@ public:
         if (!open) throw std::runtime_error(std::string("cannot start the mixer: ") + SDL_GetError());
     }
 
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer() {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -13,6 +13,8 @@ public:
 
     /// Without a sound device it says so in the log and goes on as with `Output::None`.
     explicit MixerAudio(Output output);
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
     ~MixerAudio() override;
 
     std::shared_ptr<AudioClip> Decode(std::string bytes, Use use) override;

@@ -8,7 +8,7 @@ namespace skarnwall {
 
 struct StandInDialog {
     /// Destroying it closes the dialog.
-    GameObject* root;
+    GameObject* root = nullptr;
     /// A column for what the dialog is about, above the note.
     Widget content;
     /// A row below the note.

@@ -27,7 +27,7 @@ private:
         String locale;
         TextStyle style;
         Vec2 box;
-        float pixelsPerUnit;
+        float pixelsPerUnit = 0;
 
         template <typename Other>
         bool operator==(const BasicKey<Other>& other) const {

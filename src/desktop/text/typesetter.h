@@ -13,10 +13,12 @@ public:
     struct Glyphs {
         /// White on clear. The block of text is at its centre.
         Bitmap bitmap;
-        TextAlign align;
+        TextAlign align{};
     };
 
     Typesetter();
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
     ~Typesetter();
 
     TextMetrics Measure(const TextRequest& request);

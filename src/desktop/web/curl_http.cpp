@@ -43,6 +43,8 @@ public:
         if (curl_multi_add_handle(http.multi, easy.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
 
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
     ~Transfer() override { Withdraw(); }
 
     bool done() const override { return !easy; }

@@ -28,6 +28,8 @@ public:
 private:
     struct Video {
         Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
         ~Video();
     };
 

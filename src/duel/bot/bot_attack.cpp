@@ -58,7 +58,9 @@ ByLevel<int> BotController::PlanSalvo(int frameTime) {
         const float cost = state.attackMissile(level).cost.toFloat();
         if (budget <= cost) continue;
 
-        const float wanted = random.Value() * static_cast<float>(frameTime / rule.ticksPerWanted - queued);
+        // Whole periods of `ticksPerWanted`, unlike `allowed`.
+        const int due = frameTime / rule.ticksPerWanted - queued;
+        const float wanted = random.Value() * static_cast<float>(due);
         counts(level) =
             std::min({allowed, static_cast<int>(budget / cost), std::max(1, static_cast<int>(wanted))});
         budget -= cost * static_cast<float>(counts(level));

@@ -55,7 +55,7 @@ Number Take(std::string_view& packet) {
 }
 
 BattleSide TakeSide(std::string_view& packet) {
-    const WireSide number = Take<WireSide>(packet);
+    const auto number = Take<WireSide>(packet);
     const auto side = static_cast<BattleSide>(number);
     if (side != BattleSide::Left && side != BattleSide::Right) {
         throw BadPacket(fmt::format("{} is no side", number));

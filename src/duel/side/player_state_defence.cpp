@@ -14,14 +14,14 @@ void PlayerState::DragItemEndRadar(GameObject& placed) {
 }
 
 void PlayerState::DragItemEndAntiAir(GameObject& placed) {
-    AntiAir& battery = placed.Get<AntiAir>();
+    auto& battery = placed.Get<AntiAir>();
     if (IsMissileLevel(battery.level)) ChargeDefender(antiAir(battery.level));
     antiAirs.push_back(&battery);
     Notify();
 }
 
 void PlayerState::DragItemEndBuilding(GameObject& placed) {
-    Building& house = placed.Get<Building>();
+    auto& house = placed.Get<Building>();
     if (IsBuildingLevel(house.level)) {
         BuildingInfo& row = building(house.level);
         if (row.aid > 0) {

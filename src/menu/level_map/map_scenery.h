@@ -22,7 +22,7 @@ public:
 private:
     struct Stone {
         Vec2 position;
-        bool lit;
+        bool lit = false;
     };
 
     Image& terrain;

@@ -14,7 +14,7 @@ enum class Blend { Alpha, Additive };
 struct Vertex {
     Vec2 position;
     /// Multiplies the texel. Alpha is straight.
-    std::uint8_t r, g, b, a;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
     Vec2 uv;
 
     bool operator==(const Vertex&) const = default;

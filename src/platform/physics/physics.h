@@ -44,6 +44,8 @@ private:
 class Physics {
 public:
     explicit Physics(Engine& home);
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
     ~Physics();
 
     LayerMatrix layers;

@@ -12,6 +12,8 @@ public:
     /// Null while there is none.
     static T* Instance() { return registered && registered->alive() ? static_cast<T*>(registered) : nullptr; }
 
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
     ~Singleton() override {
         if (registered == this) registered = nullptr;
     }

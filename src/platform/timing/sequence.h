@@ -51,6 +51,8 @@ public:
 
     Sequence(Sequence&& other) noexcept : coroutine(std::exchange(other.coroutine, nullptr)) {}
     Sequence& operator=(Sequence&&) = delete;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
     ~Sequence() {
         if (coroutine) coroutine.destroy();
     }

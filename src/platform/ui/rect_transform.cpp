@@ -13,7 +13,7 @@ void RectTransform::Stretch(Vec2 margin) {
 }
 
 Rect RectTransform::screenRect() const {
-    Canvas* canvas = object().FindInParents<Canvas>();
+    auto* canvas = object().FindInParents<Canvas>();
     if (!canvas) return object().localToWorld()(Rect{-pivot * sizeDelta, (Vec2{1, 1} - pivot) * sizeDelta});
     canvas->LayOut();
     return (canvas->toScreen() * object().localToWorld())(rect());
@@ -28,7 +28,7 @@ void RectTransform::Place(Rect inParent) {
     laidOutSize = inParent.size();
     object().anchorPoint = inParent.at(pivot);
 
-    LayoutGroup* group = object().Find<LayoutGroup>();
+    auto* group = object().Find<LayoutGroup>();
     if (group) group->Arrange({rect().min + group->padding, rect().max - group->padding});
     for (const auto& child : object().children()) {
         RectTransform* element = child->activeSelf() ? child->Find<RectTransform>() : nullptr;

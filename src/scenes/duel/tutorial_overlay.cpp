@@ -107,7 +107,7 @@ private:
 
 /// The attack button sleeps through the truce, so its hint first shows the countdown.
 void ExplainTruce(GameObject& hint, const BattleUI& ui) {
-    Label* note = hint.FindInChildren<Label>();
+    auto* note = hint.FindInChildren<Label>();
     GameObject* hand = hint.find("hintHand");
     const Widget clock =
         Widget(hint).Panel(theme::kGlass.edged(theme::kGold)).Size(300, 96).At(kTop, {0, -318});

@@ -16,6 +16,7 @@ void AddScrolledMap(Widget panel, MainMenu& menu) {
     menu.levelManagerScrollRect = &view.object()->Get<ScrollView>();
 
     std::vector<const Sprite*> terrains;
+    terrains.reserve(kTerrainCount);
     for (int index = 0; index < kTerrainCount; ++index) {
         terrains.push_back(&panel.object()->engine().sprite(fmt::format("pictures/map_{}", index)));
     }

@@ -27,7 +27,7 @@ constexpr Color LevelColor(int level) {
 }
 
 struct Font {
-    float size;
+    float size = 0;
     Color color = kText;
     bool bold = true;
 

@@ -101,7 +101,7 @@ public:
 private:
     Widget Align(TextAlign align) const;
 
-    GameObject* node;
+    GameObject* node = nullptr;
 };
 
 }  // namespace skarnwall
