@@ -33,15 +33,11 @@ void HeavyDuelDraw(benchmark::State& state) {
     Presenter& output = window->presenter();
     const Rect area = FitView(window->viewSize(), output.outputSize());
     DrawList list;
-<<<<<<< HEAD
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         for (int frame = 0; frame < kFramesPerPicture; ++frame) duel.engine().RunFrame();
         duel.Refill();
         state.ResumeTiming();
-=======
-    for ([[maybe_unused]] auto _ : state) {
->>>>>>> tidy
         SDL_PumpEvents();
         duel.engine().Draw(list, area.size());
         output.Show(list, duel.desktop().graphics.textures(), area);
