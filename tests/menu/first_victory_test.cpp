@@ -26,16 +26,8 @@ TEST_F(FirstVictoryTest, TheWinTheRubiesAndTheUpgradeAreKeptAndInForce) {
         tap btnFire
         until alertTitle Base not ready
         expect btnAlert OK
-        tap btnAlert
-        tap btnCenterBuilding
-        drag btnBuildingLv1 8
-        drag btnBuildingLv1 11
-        tap btnBack
-        tap btnCenterWeapon
-        drag btnWeaponRadar 15
-        drag btnWeaponAntiAirLv1 19
-        tap btnBack
-        tap btnCenterWar)");
+        tap btnAlert)");
+    Do(kFirstBase);
     EXPECT_EQ(radarCircle(), 2 * 15);
     while (!driver().visible("menuTitle")) {
         for (int round = 0; round < 6 && driver().usable("btnWeaponAntiAirMissileLv1"); ++round) {

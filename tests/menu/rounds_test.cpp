@@ -29,15 +29,9 @@ protected:
         Do(R"(
             tap btnCampaign
             tap btnMapLevel[0]
-            tap btnPlayLevel
-            tap btnCenterBuilding
-            drag btnBuildingLv1 8
-            tap btnBack
-            tap btnCenterWeapon
-            drag btnWeaponRadar 15
-            drag btnWeaponAntiAirLv1 19
-            tap btnBack
-            tap btnCenterWar
+            tap btnPlayLevel)");
+        Do(kFirstBase);
+        Do(R"(
             tap btnWeaponAntiAirMissileLv1
             tap btnFire
             wait 12

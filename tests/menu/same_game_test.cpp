@@ -29,16 +29,8 @@ protected:
         Do(R"(
             tap btnCampaign
             tap btnMapLevel[0]
-            tap btnPlayLevel
-            tap btnCenterBuilding
-            drag btnBuildingLv1 8
-            drag btnBuildingLv1 11
-            tap btnBack
-            tap btnCenterWeapon
-            drag btnWeaponRadar 15
-            drag btnWeaponAntiAirLv1 19
-            tap btnBack
-            tap btnCenterWar)");
+            tap btnPlayLevel)");
+        Do(kFirstBase);
         // Wave after wave until the level is won or lost, which the results keep.
         const auto over = [&] { return driver().visible("menuMainMenu"); };
         while (!over()) {

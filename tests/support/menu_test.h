@@ -9,6 +9,18 @@ namespace skarnwall {
 
 class MenuTest : public GameTest {
 protected:
+    /// In the first level: places its free buildings, radar and battery, and opens the ammunition tray.
+    static constexpr std::string_view kFirstBase = R"(
+        tap btnCenterBuilding
+        drag btnBuildingLv1 8
+        drag btnBuildingLv1 11
+        tap btnBack
+        tap btnCenterWeapon
+        drag btnWeaponRadar 15
+        drag btnWeaponAntiAirLv1 19
+        tap btnBack
+        tap btnCenterWar)";
+
     /// `prepare` runs before the first frame, for instance to make a service fail.
     void OpenMenu(const std::function<void()>& prepare = [] {}) {
         CacheContent();
