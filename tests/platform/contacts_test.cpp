@@ -72,6 +72,38 @@ TEST_F(ContactsTest, AContactBeginsOnceForEveryWayOfComingToTouch) {
     }
 }
 
+TEST_F(ContactsTest, AShotMovingByLittleStepsIsToldInTheStepItArrives) {
+    AddWall("wall");
+    GameObject& late = AddWall("late");
+    late.SetActive(false);
+    GameObject& shot = AddShot("shot", {4, 0}).object();
+    const auto step = [&](float x) {
+        shot.SetPosition({x, 0});
+        Run(1);
+        std::erase_if(journal,
+                      [](const std::string& line) { return line.find("touches") == std::string::npos; });
+        return Journal();
+    };
+    // The shot's reach ends 1.5 from the wall's middle.
+    EXPECT_THAT(step(3.7f), IsEmpty());
+    EXPECT_THAT(step(3.4f), IsEmpty());
+
+    // A wall coming in where the shot was a step ago is behind it now.
+    late.SetPosition({4.75f, 0});
+    late.SetActive(true);
+    EXPECT_THAT(step(3.1f), IsEmpty());
+    late.SetActive(false);
+
+    EXPECT_THAT(step(2.8f), IsEmpty());
+    EXPECT_THAT(step(1.6f), IsEmpty());
+    EXPECT_THAT(step(1.4f), ElementsAre("shot touches wall"));
+
+    // And one coming in where the shot now is touches it at once.
+    late.SetPosition({-0.25f, 0});
+    late.SetActive(true);
+    EXPECT_THAT(step(1.1f), ElementsAre("shot touches late"));
+}
+
 TEST_F(ContactsTest, NothingIsDeliveredToWhatAnEarlierHandlerReturned) {
     AddWall("first");
     GameObject& second = AddWall("second");

@@ -99,10 +99,9 @@ BareContacts::~BareContacts() = default;
 
 void BareContacts::Step() {
     const float sign = (steps++ / kStepsEachWay) % 2 == 0 ? 1.0f : -1.0f;
-    for (const Mover& mover : moving) {
-        const b2Vec2 at = mover.body->GetPosition();
-        mover.body->SetTransform({at.x + sign * mover.speed * Clock::kStep, at.y}, mover.body->GetAngle());
-    }
+    // As the game does: a step that slides the movers, and one of no time that finds the contacts.
+    for (const Mover& mover : moving) mover.body->SetLinearVelocity({sign * mover.speed, 0});
+    triggers->Step(Clock::kStep, 0, 0);
     triggers->Step(0, 0, 0);
     fragments->Step(Clock::kStep, Physics::kDebrisVelocityIterations, Physics::kDebrisPositionIterations);
 }

@@ -40,7 +40,9 @@ private:
 
     b2Body* body = nullptr;
     Rigidbody* rigidbody = nullptr;
+    /// Where its object was when it was last followed, and the scale that its shape was last made at.
     Affine placed;
+    Vec2 shapedScale;
     LayerId layer = 0;
     /// Numbers its present stay in the physics world; 0 while it is out. A pooled object that is returned and
     /// taken again gets a new one, so a contact of its earlier life is not delivered.

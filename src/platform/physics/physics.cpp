@@ -12,6 +12,9 @@ namespace {
 constexpr float kGravity = 14;
 constexpr float kFloorReach = 1000;
 constexpr size_t kMostLayers = 64;
+/// A mover that goes further in a step, or turns further, is placed instead: Box2D caps a step's motion.
+constexpr float kLongestSlide = 1;
+constexpr float kWidestTurn = kPi / 4;
 
 Collider& ColliderOf(b2Fixture* fixture) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
@@ -88,7 +91,12 @@ Physics::~Physics() = default;
 
 void Physics::Step() {
     colliders.ForEach([this](Collider& collider) { Follow(collider); });
-    // Nothing here has a velocity, so a step of no time finds the contacts and skips the solver.
+    // Sliding by velocity lets Box2D stretch a mover's box along its way, so it is refiled in the tree every
+    // few steps rather than every step. The jumps are placed after the slide, so that a contact of a collider
+    // that has just come in is sought only where the movers now are, by the step of no time that follows.
+    triggerWorld->Step(Clock::kStep, 0, 0);
+    for (Collider* collider : jumps) Place(*collider);
+    jumps.clear();
     triggerWorld->Step(0, 0, 0);
 
     // Box2D reports in the order of its tree, which depends on everything that it has ever held.
@@ -111,9 +119,34 @@ void Physics::Follow(Collider& collider) {
 
     const Affine place = object.localToWorld();
     if (!place.origin.finite()) return Withdraw(collider);
-    const bool entering = collider.entry == 0;
-    if (!entering && place == collider.placed) return;
+    if (collider.entry != 0 && Slide(collider, place)) return;
+    if (collider.entry == 0 || place != collider.placed) {
+        if (collider.body) Hold(*collider.body);
+        jumps.push_back(&collider);
+    }
+}
 
+bool Physics::Slide(Collider& collider, const Affine& place) {
+    b2Body& body = *collider.body;
+    if (body.GetType() != b2_dynamicBody) return false;
+    const Vec2 scale = place.scale();
+    // A new shape would be tested where the body was, in the step that slides it.
+    if (!Approximately(scale.x, collider.shapedScale.x) || !Approximately(scale.y, collider.shapedScale.y))
+        return false;
+    const b2Vec2 at = body.GetPosition();
+    const Vec2 shift = place.origin - Vec2{at.x, at.y};
+    const float turn = std::remainder(Radians(place.xAxis.angle()) - body.GetAngle(), 2 * kPi);
+    if (shift.length() > kLongestSlide || std::abs(turn) > kWidestTurn) return false;
+
+    const Vec2 velocity = shift / Clock::kStep;
+    body.SetLinearVelocity({velocity.x, velocity.y});
+    body.SetAngularVelocity(turn / Clock::kStep);
+    collider.placed = place;
+    return true;
+}
+
+void Physics::Place(Collider& collider) {
+    const Affine place = collider.object().localToWorld();
     if (!collider.body) {
         const bool moving = collider.rigidbody && collider.rigidbody->motion == Rigidbody::Motion::Moving;
         b2BodyDef definition;
@@ -123,9 +156,14 @@ void Physics::Follow(Collider& collider) {
         collider.body = triggerWorld->CreateBody(&definition);
     }
     b2Body& body = *collider.body;
+    const bool entering = collider.entry == 0;
     const bool shifted =
         !entering && place.xAxis == collider.placed.xAxis && place.yAxis == collider.placed.yAxis;
-    if (!shifted) collider.Shape(body, place.scale());
+    if (!shifted) {
+        collider.shapedScale = place.scale();
+        collider.Shape(body, collider.shapedScale);
+    }
+    Hold(body);
     body.SetTransform({place.origin.x, place.origin.y},
                       shifted ? body.GetAngle() : Radians(place.xAxis.angle()));
     collider.placed = place;
@@ -133,6 +171,11 @@ void Physics::Follow(Collider& collider) {
         body.SetEnabled(true);
         collider.entry = ++entries;
     }
+}
+
+void Physics::Hold(b2Body& body) {
+    body.SetLinearVelocity(b2Vec2_zero);
+    body.SetAngularVelocity(0);
 }
 
 void Physics::Withdraw(Collider& collider) {

@@ -10,6 +10,7 @@
 #include "platform/roster.h"
 #include "platform/scene/game_object.h"
 
+class b2Body;
 class b2World;
 
 namespace skarnwall {
@@ -76,8 +77,14 @@ private:
     };
 
     void Step();
-    /// Brings a collider's body up to date with its object.
+    /// Brings a collider's body up to date with its object: slides it there, or leaves it to be placed.
     void Follow(Collider& collider);
+    /// Sets a mover's velocity to reach its object's place in a step; false when it is too far to slide.
+    bool Slide(Collider& collider, const Affine& place);
+    /// Puts a collider's body where its object is, bringing it into the world if it is out.
+    void Place(Collider& collider);
+    /// Stops a body sliding.
+    static void Hold(b2Body& body);
     void Withdraw(Collider& collider);
     void Deliver(Touch to, Touch other);
     void StepDebris();
@@ -89,6 +96,7 @@ private:
     Roster<Collider> colliders;
     Roster<DebrisBody> debris;
     std::vector<Contact> begun;
+    std::vector<Collider*> jumps;
     std::uint64_t entries = 0;
 };
 
