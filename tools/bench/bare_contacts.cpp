@@ -83,7 +83,6 @@ BareContacts::BareContacts(const Engine& engine)
         return static_cast<uintptr_t>(collider.object().layerId());
     };
     for (const b2Body* body = engine.physics.triggerBodies().GetBodyList(); body; body = body->GetNext()) {
-        if (!body->IsEnabled()) continue;
         b2Body& copy = CopyBody(*body, *triggers, layerOf);
         if (body->GetType() == b2_staticBody) {
             ++restingCount;

@@ -38,6 +38,7 @@ private:
     /// Gives the body this shape at a scale, or rescales the shape it has.
     virtual void Shape(b2Body& target, Vec2 scale) const = 0;
 
+    /// Only while it is in the physics world.
     b2Body* body = nullptr;
     Rigidbody* rigidbody = nullptr;
     /// Where its object was when it was last followed, and the scale that its shape was last made at.

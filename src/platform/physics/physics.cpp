@@ -147,29 +147,30 @@ bool Physics::Slide(Collider& collider, const Affine& place) {
 
 void Physics::Place(Collider& collider) {
     const Affine place = collider.object().localToWorld();
-    if (!collider.body) {
+    const bool turned = place.xAxis != collider.placed.xAxis || place.yAxis != collider.placed.yAxis;
+    const bool entering = collider.entry == 0;
+    collider.placed = place;
+    if (entering) {
+        // A body is made on entry and destroyed on leaving: Box2D walks every body it holds in a step that
+        // takes time, and the pools hold many colliders that are out.
         const bool moving = collider.rigidbody && collider.rigidbody->motion == Rigidbody::Motion::Moving;
         b2BodyDef definition;
         definition.type = moving ? b2_dynamicBody : b2_staticBody;
-        definition.enabled = false;
+        definition.position = {place.origin.x, place.origin.y};
+        definition.angle = Radians(place.xAxis.angle());
         definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
         collider.body = triggerWorld->CreateBody(&definition);
-    }
-    b2Body& body = *collider.body;
-    const bool entering = collider.entry == 0;
-    const bool shifted =
-        !entering && place.xAxis == collider.placed.xAxis && place.yAxis == collider.placed.yAxis;
-    if (!shifted) {
-        collider.shapedScale = place.scale();
-        collider.Shape(body, collider.shapedScale);
-    }
-    Hold(body);
-    body.SetTransform({place.origin.x, place.origin.y},
-                      shifted ? body.GetAngle() : Radians(place.xAxis.angle()));
-    collider.placed = place;
-    if (entering) {
-        body.SetEnabled(true);
         collider.entry = ++entries;
+    }
+    // Before the body moves, which sizes its box in the tree from its shape.
+    if (entering || turned) {
+        collider.shapedScale = place.scale();
+        collider.Shape(*collider.body, collider.shapedScale);
+    }
+    if (!entering) {
+        Hold(*collider.body);
+        collider.body->SetTransform({place.origin.x, place.origin.y},
+                                    turned ? Radians(place.xAxis.angle()) : collider.body->GetAngle());
     }
 }
 
@@ -179,7 +180,8 @@ void Physics::Hold(b2Body& body) {
 }
 
 void Physics::Withdraw(Collider& collider) {
-    if (std::exchange(collider.entry, 0) != 0) collider.body->SetEnabled(false);
+    if (std::exchange(collider.entry, 0) != 0)
+        triggerWorld->DestroyBody(std::exchange(collider.body, nullptr));
 }
 
 void Physics::Deliver(Touch to, Touch other) {
