@@ -121,6 +121,7 @@ void Physics::Follow(Collider& collider) {
     if (!place.origin.finite()) return Withdraw(collider);
     if (collider.entry != 0 && Slide(collider, place)) return;
     if (collider.entry == 0 || place != collider.placed) {
+        // Placed after the slide, which must not carry it on at its last speed first.
         if (collider.body) Hold(*collider.body);
         jumps.push_back(&collider);
     }
@@ -168,7 +169,6 @@ void Physics::Place(Collider& collider) {
         collider.Shape(*collider.body, collider.shapedScale);
     }
     if (!entering) {
-        Hold(*collider.body);
         collider.body->SetTransform({place.origin.x, place.origin.y},
                                     turned ? Radians(place.xAxis.angle()) : collider.body->GetAngle());
     }
