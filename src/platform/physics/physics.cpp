@@ -16,6 +16,11 @@ constexpr size_t kMostLayers = 64;
 constexpr float kLongestSlide = 1;
 constexpr float kWidestTurn = kPi / 4;
 
+/// Whether the axes changed: a turn or a new scale.
+bool Turned(const Affine& before, const Affine& now) {
+    return now.xAxis != before.xAxis || now.yAxis != before.yAxis;
+}
+
 Collider& ColliderOf(b2Fixture* fixture) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     return *reinterpret_cast<Collider*>(fixture->GetBody()->GetUserData().pointer);
@@ -130,13 +135,18 @@ void Physics::Follow(Collider& collider) {
 bool Physics::Slide(Collider& collider, const Affine& place) {
     b2Body& body = *collider.body;
     if (body.GetType() != b2_dynamicBody) return false;
-    const Vec2 scale = place.scale();
-    // A new shape would be tested where the body was, in the step that slides it.
-    if (!Approximately(scale.x, collider.shapedScale.x) || !Approximately(scale.y, collider.shapedScale.y))
-        return false;
+    // Most movers keep their axes, and with them their scale and, but for rounding, their angle.
+    float turn = 0;
+    if (Turned(collider.placed, place)) {
+        const Vec2 scale = place.scale();
+        // A new shape would be tested where the body was, in the step that slides it.
+        if (!Approximately(scale.x, collider.shapedScale.x) ||
+            !Approximately(scale.y, collider.shapedScale.y))
+            return false;
+        turn = std::remainder(Radians(place.xAxis.angle()) - body.GetAngle(), 2 * kPi);
+    }
     const b2Vec2 at = body.GetPosition();
     const Vec2 shift = place.origin - Vec2{at.x, at.y};
-    const float turn = std::remainder(Radians(place.xAxis.angle()) - body.GetAngle(), 2 * kPi);
     if (shift.length() > kLongestSlide || std::abs(turn) > kWidestTurn) return false;
 
     const Vec2 velocity = shift / Clock::kStep;
@@ -148,7 +158,7 @@ bool Physics::Slide(Collider& collider, const Affine& place) {
 
 void Physics::Place(Collider& collider) {
     const Affine place = collider.object().localToWorld();
-    const bool turned = place.xAxis != collider.placed.xAxis || place.yAxis != collider.placed.yAxis;
+    const bool turned = Turned(collider.placed, place);
     const bool entering = collider.entry == 0;
     collider.placed = place;
     if (entering) {
