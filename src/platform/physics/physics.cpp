@@ -100,7 +100,7 @@ void Physics::Step() {
     // few steps rather than every step. The jumps are placed after the slide, so that a contact of a collider
     // that has just come in is sought only where the movers now are, by the step of no time that follows.
     triggerWorld->Step(Clock::kStep, 0, 0);
-    for (Collider* collider : jumps) Place(*collider);
+    for (const auto& [collider, place] : jumps) Place(*collider, place);
     jumps.clear();
     triggerWorld->Step(0, 0, 0);
 
@@ -128,7 +128,7 @@ void Physics::Follow(Collider& collider) {
     if (collider.entry == 0 || place != collider.placed) {
         // Placed after the slide, which must not carry it on at its last speed first.
         if (collider.body) Hold(*collider.body);
-        jumps.push_back(&collider);
+        jumps.emplace_back(&collider, place);
     }
 }
 
@@ -156,8 +156,7 @@ bool Physics::Slide(Collider& collider, const Affine& place) {
     return true;
 }
 
-void Physics::Place(Collider& collider) {
-    const Affine place = collider.object().localToWorld();
+void Physics::Place(Collider& collider, const Affine& place) {
     const bool turned = Turned(collider.placed, place);
     const bool entering = collider.entry == 0;
     collider.placed = place;

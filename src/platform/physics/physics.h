@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/roster.h"
@@ -81,8 +82,8 @@ private:
     void Follow(Collider& collider);
     /// Sets a mover's velocity to reach its object's place in a step; false when it is too far to slide.
     bool Slide(Collider& collider, const Affine& place);
-    /// Puts a collider's body where its object is, bringing it into the world if it is out.
-    void Place(Collider& collider);
+    /// Puts a collider's body at its object's place, bringing it into the world if it is out.
+    void Place(Collider& collider, const Affine& place);
     /// Stops a body sliding.
     static void Hold(b2Body& body);
     void Withdraw(Collider& collider);
@@ -96,7 +97,8 @@ private:
     Roster<Collider> colliders;
     Roster<DebrisBody> debris;
     std::vector<Contact> begun;
-    std::vector<Collider*> jumps;
+    /// The colliders to be placed after the slide, and their objects' places.
+    std::vector<std::pair<Collider*, Affine>> jumps;
     std::uint64_t entries = 0;
 };
 
