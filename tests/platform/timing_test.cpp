@@ -36,6 +36,27 @@ TEST_F(TimingTest, ASequenceRunsAtOnceAndWaitsWholeSteps) {
     EXPECT_EQ(frames, 25);
 }
 
+/// Starts enough others, each time it runs, to move every sequence that the scheduler holds.
+Sequence StartOthersThenWait(Component& owner, int& rounds, int& others) {
+    while (true) {
+        ++rounds;
+        for (int i = 0; i < 100; ++i) owner.StartSequence(Count(others, NextFrame()));
+        co_await Seconds(0.2f);
+    }
+}
+
+TEST_F(TimingTest, ASequenceThatStartsOthersKeepsItsOwnWait) {
+    auto& owner = Add().Add<Component>();
+    int rounds = 0;
+    int others = 0;
+    owner.StartSequence(StartOthersThenWait(owner, rounds, others));
+    Run(23);
+    EXPECT_EQ(rounds, 1);
+    Run(1);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_EQ(others, 100 * 25 + 100);
+}
+
 TEST_F(TimingTest, ASequenceThatEndsItselfRunsOnToItsNextWait) {
     const std::vector<std::function<void(Component&)>> endings{
         [](Component& owner) { owner.StopAllSequences(); },

@@ -14,44 +14,47 @@ Wait Seconds(float seconds) {
 SequenceId Scheduler::Start(Component& owner, Sequence sequence, Kind kind) {
     if (!owner.alive() || !owner.object().active()) return {};
     const SequenceId id{++lastId};
-    Task& task = *tasks.emplace_back(std::make_unique<Task>(Task{std::move(sequence), id, kind, &owner}));
+    Sequence::promise_type& head = sequence.coroutine.promise();
+    head.headPause.resume = sequence.coroutine;
+    head.pause = &head.headPause;
+    tasks.push_back({std::move(sequence), id, &owner, 0, 0, kind});
     ++owner.sequenceCount;
-    task.pause.resume = task.sequence.coroutine;
-    task.sequence.coroutine.promise().pause = &task.pause;
-    Resume(task);
+    Resume(tasks.size() - 1);
     return id;
 }
 
 void Scheduler::Stop(SequenceId id) {
     const auto place = std::ranges::lower_bound(tasks, id, {}, &Task::id);
-    if (place != tasks.end() && (*place)->id == id) End(**place);
+    if (place != tasks.end() && place->id == id) End(*place);
 }
 
 void Scheduler::StopAll(Component& owner, std::optional<Kind> kind) {
     for (size_t i = 0; i < tasks.size() && owner.sequenceCount > 0; ++i) {
-        if (tasks[i]->owner == &owner && tasks[i]->kind == kind.value_or(tasks[i]->kind)) End(*tasks[i]);
+        if (tasks[i].owner == &owner && tasks[i].kind == kind.value_or(tasks[i].kind)) End(tasks[i]);
     }
 }
 
 void Scheduler::RunFrame() {
     const Clock& clock = engine.clock;
     for (size_t i = 0, count = tasks.size(); i < count; ++i) {
-        Task& task = *tasks[i];
-        if (task.owner && task.wakeFrame <= clock.frame() && task.wakeStep <= clock.step()) Resume(task);
+        const Task& task = tasks[i];
+        if (task.owner && task.wakeFrame <= clock.frame() && task.wakeStep <= clock.step()) Resume(i);
     }
 }
 
 void Scheduler::Sweep() {
-    if (std::exchange(anyEnded, false)) std::erase_if(tasks, [](const auto& task) { return !task->owner; });
+    if (std::exchange(anyEnded, false)) std::erase_if(tasks, [](const Task& task) { return !task.owner; });
 }
 
-void Scheduler::Resume(Task& task) {
-    task.pause.resume.resume();
+void Scheduler::Resume(size_t index) {
+    const Sequence::Pause& pause = tasks[index].sequence.coroutine.promise().headPause;
+    pause.resume.resume();
+    Task& task = tasks[index];
     task.wakeFrame = engine.clock.frame() + 1;
-    task.wakeStep = engine.clock.step() + task.pause.steps;
+    task.wakeStep = engine.clock.step() + pause.steps;
     if (!task.sequence.coroutine.done()) return;
     End(task);
-    engine.Guarded([&] { task.sequence.await_resume(); });
+    engine.Guarded([&] { tasks[index].sequence.await_resume(); });
 }
 
 void Scheduler::End(Task& task) {

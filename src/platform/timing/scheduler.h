@@ -1,7 +1,6 @@
 // Runs the sequences and invocations of all components. Game code uses it through `Component`.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,22 +28,23 @@ public:
     void Sweep();
 
 private:
+    /// Kept side by side, so that a frame walks them in one sweep of memory.
     struct Task {
         Sequence sequence;
         SequenceId id;
-        Kind kind;
         /// Null once it has ended or was stopped.
         Component* owner;
-        Sequence::Pause pause{};
         std::int64_t wakeFrame = 0;
         std::int64_t wakeStep = 0;
+        Kind kind;
     };
 
-    void Resume(Task& task);
+    /// By place, as a sequence that starts another moves the tasks.
+    void Resume(size_t index);
     void End(Task& task);
 
     Engine& engine;
-    std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<Task> tasks;
     std::uint64_t lastId = 0;
     bool anyEnded = false;
 };

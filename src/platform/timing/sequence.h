@@ -42,7 +42,10 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
+        /// The wait of the chain that this sequence is part of, kept by the sequence at its head.
         Pause* pause = nullptr;
+        /// Used while this sequence heads a chain: a frame stays where it is, whatever holds the sequence.
+        Pause headPause;
         std::coroutine_handle<> caller = std::noop_coroutine();
         std::exception_ptr error;
     };
@@ -50,7 +53,10 @@ public:
     using Coroutine = std::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : coroutine(std::exchange(other.coroutine, nullptr)) {}
-    Sequence& operator=(Sequence&&) = delete;
+    Sequence& operator=(Sequence&& other) noexcept {
+        std::swap(coroutine, other.coroutine);
+        return *this;
+    }
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence() {
