@@ -32,7 +32,8 @@ public:
     void Clear() { count = 0; }
 
     void OnEnable() override;
-    void Update() override;
+    /// Samples only for pictures: a game without a display has no use for the trail.
+    void BeforeDraw() override;
     void Draw(Painter& painter) override;
 
 private:
