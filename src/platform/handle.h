@@ -36,7 +36,9 @@ public:
     /// Null when the target is gone.
     T* get() const { return life && *life ? target : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const T* other) const { return get() == other; }
+    /// Looks at the life only of a handle to that very address, so that a search through many handles reads
+    /// no more than the handles.
+    bool operator==(const T* other) const { return other ? target == other && get() : !get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!get()) throw std::logic_error("the object behind a handle is gone");
