@@ -24,9 +24,11 @@ void Projectile::StopFlight() {
 }
 
 Sequence Projectile::Fly() {
+    // Read once: it lies on a cache line of the object that a step otherwise leaves alone.
+    const Engine& home = engine();
     while (live) {
         co_await NextFrame();
-        if (FlightTimeRuns(engine())) Advance();
+        if (FlightTimeRuns(home)) Advance();
     }
 }
 

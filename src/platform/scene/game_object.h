@@ -21,19 +21,17 @@ using ObjectTemplate = std::function<void(GameObject&)>;
 using LayerId = int;
 
 class GameObject final : public Tracked {
+    // What a step reads of every object that moves or is followed comes first, with the place below, so that
+    // it takes one cache line: a battle walks thousands of objects a step.
+    GameObject* up = nullptr;
+    LayerId physicsLayer = 0;
+    bool switchedOn = true;
+    bool activeInHierarchy = true;
+    bool destroyed = false;
+
 public:
     /// Objects come from `Scene::Add`, `AddChild` and `World::Instantiate`.
     GameObject(Engine& engine, Scene& scene, std::string objectName);
-
-    Engine& engine() const { return home; }
-
-    std::string name;
-    std::string tag;
-
-    std::string_view layer() const;
-    LayerId layerId() const { return physicsLayer; }
-    /// Throws for a name that the layer matrix does not know.
-    void SetLayer(std::string_view layerName);
 
     // Place
 
@@ -44,6 +42,16 @@ public:
     Vec2 localScale{1, 1};
     /// Where the UI layout has put the anchor, in the parent's space.
     Vec2 anchorPoint;
+
+    Engine& engine() const { return home; }
+
+    std::string name;
+    std::string tag;
+
+    std::string_view layer() const;
+    LayerId layerId() const { return physicsLayer; }
+    /// Throws for a name that the layer matrix does not know.
+    void SetLayer(std::string_view layerName);
 
     Affine localToParent() const {
         return Affine::Of(anchorPoint + localPosition, localRotation, localScale);
@@ -160,13 +168,8 @@ private:
     Engine& home;
     /// Meaningful at a root.
     Scene* rootScene;
-    GameObject* up = nullptr;
     std::vector<std::unique_ptr<GameObject>> below;
     std::vector<std::unique_ptr<Component>> parts;
-    LayerId physicsLayer = 0;
-    bool switchedOn = true;
-    bool activeInHierarchy = true;
-    bool destroyed = false;
 };
 
 inline Engine& Component::engine() const {
