@@ -22,7 +22,7 @@ void TrailRenderer::OnEnable() {
     Clear();
 }
 
-void TrailRenderer::BeforeDraw() {
+void TrailRenderer::Update() {
     const std::int64_t step = engine().clock.step();
     if (count > 0 && step - sampledAt < stepsPerSample) return;
     count = std::min(count + 1, kSamples);

@@ -32,8 +32,7 @@ public:
     void Clear() { count = 0; }
 
     void OnEnable() override;
-    /// Samples only for pictures: a game without a display has no use for the trail.
-    void BeforeDraw() override;
+    void Update() override;
     void Draw(Painter& painter) override;
 
 private:
