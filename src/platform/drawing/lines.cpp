@@ -20,15 +20,24 @@ TrailRenderer::TrailRenderer(float seconds, float widthAtHead, float widthAtTail
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
     Clear();
+    sampling = StartSequence(Sample());
 }
 
-void TrailRenderer::Update() {
-    const std::int64_t step = engine().clock.step();
-    if (count > 0 && step - sampledAt < stepsPerSample) return;
-    count = std::min(count + 1, kSamples);
-    std::shift_right(samples.begin(), samples.end(), 1);
-    samples.front() = object().position();
-    sampledAt = step;
+void TrailRenderer::OnDisable() {
+    Renderer::OnDisable();
+    StopSequence(sampling);
+}
+
+Sequence TrailRenderer::Sample() {
+    // Not yet: whoever enables a pooled object puts it in its place afterwards.
+    co_await NextFrame();
+    while (true) {
+        count = std::min(count + 1, kSamples);
+        std::shift_right(samples.begin(), samples.end(), 1);
+        samples.front() = object().position();
+        sampledAt = engine().clock.step();
+        co_await Steps(stepsPerSample);
+    }
 }
 
 void TrailRenderer::Draw(Painter& painter) {

@@ -32,11 +32,16 @@ public:
     void Clear() { count = 0; }
 
     void OnEnable() override;
-    void Update() override;
+    /// Stops the sampling; enabling starts it afresh.
+    void OnDisable() override;
     void Draw(Painter& painter) override;
 
 private:
     static constexpr size_t kSamples = 16;
+
+    /// A sequence rather than an update: it wakes only when a sample is due, so that a step of a full field
+    /// does not read every trail.
+    Sequence Sample();
 
     std::int64_t stepsPerSample;
     float headWidth;
@@ -45,6 +50,7 @@ private:
     std::array<Vec2, kSamples> samples;
     size_t count = 0;
     std::int64_t sampledAt = 0;
+    SequenceId sampling{};
 };
 
 }  // namespace skarnwall

@@ -95,4 +95,9 @@ inline Wait NextFrame() {
     return {};
 }
 
+/// Whole steps of game time; 0 is one frame.
+inline Wait Steps(std::int64_t steps) {
+    return {{}, steps};
+}
+
 }  // namespace skarnwall
