@@ -8,7 +8,7 @@ Wait Seconds(float seconds) {
     // 0.2f is a hair above 24 steps, and must not become 25.
     constexpr double kRoundingSlack = 1e-3;
     const double steps = std::ceil(double{seconds} * Clock::kStepsPerSecond - kRoundingSlack);
-    return {{}, steps > 0 ? static_cast<std::int64_t>(steps) : 0};
+    return Steps(steps > 0 ? static_cast<std::int64_t>(steps) : 0);
 }
 
 SequenceId Scheduler::Start(Component& owner, Sequence sequence, Kind kind) {
