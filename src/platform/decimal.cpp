@@ -97,17 +97,27 @@ Decimal operator+(Decimal a, Decimal b) {
 
 Decimal operator*(Decimal a, Decimal b) {
     const Wide product = WideDecimal::Of(a).digits * WideDecimal::Of(b).digits;
-    if (product == 0) return 0;
-    return WideDecimal{product, a.scale + b.scale}.fitted().narrow();
+    const int scale = a.scale + b.scale;
+    // As in the published 96-bit type: when both digit strings fit in 32 bits, a zero product keeps its scale
+    // (0 * 1.50 is 0.00), and one whose scale would need more than 19 places cut off is a plain 0, as 64 bits
+    // are then less than half a unit of the 28th place; any other zero product is a plain 0.
+    constexpr int kShortReach = Decimal::kMaxScale + 19;
+    if (a.isShort() && b.isShort() ? scale > kShortReach : product == 0) return 0;
+    return WideDecimal{product, scale}.fitted().narrow();
 }
 
 Decimal operator/(Decimal a, Decimal b) {
     const Wide divisor = WideDecimal::Of(b).digits;
     if (divisor == 0) throw DecimalError("decimal division by zero");
-    const Wide dividend = WideDecimal::Of(a).digitsAt(Decimal::kMaxScale + b.scale) * divisor.sign();
-    const WideDecimal quotient = WideDecimal{dividend, Decimal::kMaxScale}.fitted(abs(divisor));
-    // 25.0 / 5 is 5.0: a quotient keeps the places that the dividend has over the divisor.
-    return quotient.withoutTrailingZeros(std::max(a.scale - b.scale, 0)).narrow();
+    const WideDecimal dividend = WideDecimal::Of(a);
+    const WideDecimal quotient =
+        WideDecimal{dividend.digitsAt(Decimal::kMaxScale + b.scale) * divisor.sign(), Decimal::kMaxScale}
+            .fitted(abs(divisor));
+    // An exact quotient keeps the places that the dividend has over the divisor (25.0 / 5 is 5.0); any other
+    // is carried as far as it fits, rounded, and keeps no trailing zero.
+    const int natural = std::max(a.scale - b.scale, 0);
+    const bool exact = dividend.digitsAt(natural + b.scale) % divisor == 0;
+    return quotient.withoutTrailingZeros(exact ? natural : 0).narrow();
 }
 
 std::weak_ordering operator<=>(Decimal a, Decimal b) {

@@ -100,6 +100,8 @@ private:
     }
 
     std::string textUpTo(int places) const;
+    /// The digits fit in 32 bits.
+    constexpr bool isShort() const { return limbs[1] == 0 && limbs[2] == 0; }
 
     Limbs limbs{};
     uint8_t scale = 0;

@@ -19,8 +19,11 @@ std::string Quotient(Decimal a, Decimal b) {
     }
 }
 
-TEST(Decimal, MatchesTheReferenceTableToTheDigitAndTheScale) {
-    std::ifstream table(SKARNWALL_SOURCE_DIR "/tests/data/decimal.tsv");
+/// Each table, from an independent implementation of the published 96-bit type, gives a row a pair.
+class DecimalTable : public testing::TestWithParam<const char*> {};
+
+TEST_P(DecimalTable, MatchesToTheDigitAndTheScale) {
+    std::ifstream table(fmt::format("{}/tests/data/{}", SKARNWALL_SOURCE_DIR, GetParam()));
     std::string line;
     ASSERT_TRUE(std::getline(table, line)) << "the heading is missing";
     while (std::getline(table, line)) {
@@ -34,6 +37,9 @@ TEST(Decimal, MatchesTheReferenceTableToTheDigitAndTheScale) {
                                               a.textOnePlace(), a.textTwoPlaces(), a.textGrouped()));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, DecimalTable, testing::Values("decimal.tsv", "decimal-wide.tsv"),
+                         [](const auto& info) { return info.index == 0 ? "Common" : "Wide"; });
 
 TEST(Decimal, ScaleAndTheSignOfZeroDoNotAffectValue) {
     EXPECT_EQ("9.5"_dec - "0.5"_dec, 9);
