@@ -64,6 +64,18 @@ TEST_F(ShopTest, AnOrderThatCannotBeKeptIsNotTakenAndADamagedBookIsSetAside) {
     EXPECT_TRUE(files::Exists(dataFolder() / "store-orders.json.damaged"));
 }
 
+TEST_F(ShopTest, AnOrderThatPaysNoPackIsFinishedAtOnce) {
+    // One for a product that no pack sells, one that names no product, one for a real pack.
+    std::ofstream(dataFolder() / "store-orders.json")
+        << R"(["org.example.gone", "", "com.tolvaren.skarnwall.small"])";
+    for (int start = 0; start < 2; ++start) {
+        OpenMenu();
+        Do("wait 1");
+        EXPECT_EQ(saved().ruby, 50);
+        EXPECT_EQ(files::Read(dataFolder() / "store-orders.json"), "[]\n");
+    }
+}
+
 TEST_F(ShopTest, WithoutProductsThePacksDoNothing) {
     for (const LocalStore::Faults faults : {LocalStore::Faults{.noConnection = true}, {.noProducts = true}}) {
         OpenMenu([&] { desktop().store.faults = faults; });

@@ -23,7 +23,10 @@ OrderBook::OrderBook(const std::string& dataFolder) : path(dataFolder + "/store-
 
 std::vector<Order> OrderBook::orders() const {
     std::vector<Order> all;
-    for (const auto& [number, productId] : open) all.push_back({number, {productId}});
+    for (const auto& [number, productId] : open) {
+        // A kept order whose product id is empty is one that names no product.
+        all.push_back({number, productId.empty() ? std::vector<std::string>{} : std::vector{productId}});
+    }
     return all;
 }
 

@@ -61,10 +61,13 @@ void IAPManager::OnPurchasePending(const Order& order) {
 }
 
 void IAPManager::OnPurchaseConfirmed(const Order& order) {
-    if (order.productIds.empty()) return;
-    AnalyticsInit::Instance()->LogBuyItemSuccess(order.productIds.front());
-    const std::optional<int> pack = PackOf(productIds, order.productIds.front());
-    if (!pack) return;
+    std::optional<int> pack;
+    if (!order.productIds.empty()) {
+        AnalyticsInit::Instance()->LogBuyItemSuccess(order.productIds.front());
+        pack = PackOf(productIds, order.productIds.front());
+    }
+    // An order that pays nothing is finished at once, or every later start would report it again.
+    if (!pack) return storeController.Finish(order);
     // The save of the grant finishes it. Should that save fail, the first later one that succeeds keeps the
     // rubies, and finishes it then; until that, the next run is paid the pack again.
     unsaved.push_back(order);
