@@ -1,3 +1,4 @@
+#include "battlefield/attackers/attack_missile.h"
 #include "battlefield/attackers/attack_missile_pve.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/anti_tank.h"
@@ -42,6 +43,25 @@ TEST_F(DamageTest, EveryKindOfDefenderSmokesAndThenFallsOnce) {
     EXPECT_EQ(battle().resultLevel.damage, 2 + 30 + 18 + 18);
     battle().Reset();
     ExpectPoolsAtRest();
+}
+
+TEST_F(DamageTest, AMissileStrikesWithTheDamageOfItsMachLevel) {
+    Building& target = AddBuilding(9, 30);
+    target.hp = 100'000;
+    struct Case {
+        int mach, damage, lost;
+    };
+    // A level outside 1 to 5 deals the damage of the first, yet bursts into nothing.
+    for (const Case c : {Case{1, 120, 120}, Case{2, 160, 160}, Case{3, 220, 220}, Case{4, 280, 280},
+                         Case{5, 360, 360}, Case{0, 120, 0}, Case{6, 120, 0}}) {
+        const int before = target.hp;
+        auto& missile = root().Get().Get<AttackMissile>();
+        missile.Init({150, 0}, {30, 0}, 20, 30, c.mach);
+        EXPECT_EQ(missile.dame, c.damage) << "mach " << c.mach;
+        driver().Until([] { return out(PoolKind::AttackMissile) == 0; }, "the strike");
+        driver().Wait(1.1f);
+        EXPECT_EQ(before - target.hp, c.lost) << "mach " << c.mach;
+    }
 }
 
 TEST_F(DamageTest, AWreckStopsCountingAtOnceAndIsWholeAgainInItsPool) {
