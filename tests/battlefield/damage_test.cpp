@@ -64,6 +64,31 @@ TEST_F(DamageTest, AMissileStrikesWithTheDamageOfItsMachLevel) {
     }
 }
 
+TEST_F(DamageTest, ABuildingSmokesAfterEveryHitItOutlivesHalfwayFromItsMiddleToTheHit) {
+    // Its outline spans x 38.95 to 41.05 and y 0 to 2.82; each blast reaches 1.6.
+    Building& building = AddBuilding(3, 40);
+    struct Case {
+        Vec2 blast;
+        int dame = 0, hp = 0;
+        size_t smokes = 0;
+        Vec2 smoke;
+    };
+    for (const Case& c :
+         {// Beside the roof the outline's corner lies nearer to the middle than the blast's edge.
+          Case{{42, 3.5f}, 1, 149, 1, {40.525f, 2.82f}},
+          // Low beside the wall the blast's edge lies nearer, inside the outline.
+          Case{{42, 0.5f}, 100, 49, 2, {40.224f, 0.112f}},
+          // Exactly what is left destroys it, and a wreck smokes no more.
+          Case{{42, 0.5f}, 49, 49, 2, {40.224f, 0.112f}}}) {
+        root().GetAttackMissileGround1Effect(c.blast, c.dame);
+        driver().RunFrames(2);
+        ASSERT_EQ(std::pair(building.hp, building.smokes.size()), std::pair(c.hp, c.smokes)) << c.dame;
+        const Vec2 smoke = building.smokes.back()->position();
+        EXPECT_LT((smoke - c.smoke).length(), 0.005f) << smoke.x << ", " << smoke.y;
+    }
+    EXPECT_EQ(battle().buildings.size(), 1);
+}
+
 TEST_F(DamageTest, AWreckStopsCountingAtOnceAndIsWholeAgainInItsPool) {
     Building& building = AddBuilding(5, 20);
     const GameObject& fragment = building.object().child(3).child(0).child(7);
