@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/anti_tank.h"
+#include "battlefield/defenders/radar.h"
+#include "core/play_controler.h"
 #include "core/pools/object_pools.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -168,6 +172,74 @@ TEST_F(PoolsTest, ADefenderKeepsNothingOfTheProfileThatUsedItBefore) {
     pools->ReturnAntiAir2(battery);
     EXPECT_EQ(look(battery), std::tuple(BattleSide::Left, 48.0f, true));
     EXPECT_EQ(battery.child(0).layer(), "Default");
+}
+
+/// What a unit reads of its upgrades; what it lacks stays 0.
+struct Upgraded {
+    int hp = 0;
+    float range = 0, circle = 0, reload = 0;
+    std::optional<BattleSide> side;
+    bool locked = false;
+
+    bool operator==(const Upgraded&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Upgraded& unit) {
+    return out << fmt::format("hp {}, range {} drawn {}, reload {}, side {}, locked {}", unit.hp, unit.range,
+                              unit.circle, unit.reload, static_cast<int>(unit.side.value_or(BattleSide{})),
+                              unit.locked);
+}
+
+class PooledUnitsTest : public GameTest {
+protected:
+    void SetUp() override { StartInMenu(); }
+};
+
+TEST_F(PooledUnitsTest, AUnitTakesEveryUpgradeOfItsProfileWhateverItHeldInThePool) {
+    PlayControler& pools = *PlayControler::Instance();
+    SystemData enemy = StartingUpgrades();
+    enemy.side = BattleSide::Right;
+    enemy.radarData.hp = 321;
+    enemy.radarData.radius = "17.5"_dec;
+    for (int level = 1; level <= kMissileLevels; ++level) {
+        enemy.antiAir(level).hp = 200 + level;
+        enemy.antiAir(level).radius = 10 + level;
+        enemy.antiAir(level).delay = "0.25"_dec * level;
+    }
+    // A gun always takes the player's own upgrades.
+    pools.systemData.antiTank.hp = 77;
+    pools.systemData.antiTank.delay = "3.25"_dec;
+    const auto idle = [&](PoolKind kind) { return pools.pool(kind).queue(); };
+
+    for (GameObject* radar : idle(PoolKind::Radar)) {
+        std::tie(radar->Get<Radar>().hp, radar->Get<Radar>().side) = std::tuple(1, BattleSide::Left);
+    }
+    const GameObject& radarObject = pools.GetRadar({}, &enemy);
+    const auto& radar = radarObject.Get<Radar>();
+    EXPECT_EQ((Upgraded{radar.hp, 0, radarObject.child(1).localScale.x, 0, radar.side}),
+              (Upgraded{321, 0, 35, 0, BattleSide::Right}));
+
+    for (int level = 1; level <= kMissileLevels; ++level) {
+        for (GameObject* battery : idle(AntiAirKind(level))) {
+            auto& unit = battery->Get<AntiAir>();
+            std::tie(unit.hp, unit.radius, unit.delay, unit.side, unit.locked) =
+                std::tuple(1, 99, 99, BattleSide::Left, true);
+        }
+        const GameObject& object = pools.GetAntiAir(level, {}, &enemy);
+        const auto& battery = object.Get<AntiAir>();
+        const auto reach = static_cast<float>(10 + level);
+        EXPECT_EQ(
+            (Upgraded{battery.hp, battery.radius.toFloat(), object.child(1).localScale.x,
+                      battery.delay.toFloat(), battery.side, battery.locked}),
+            (Upgraded{200 + level, reach, 4 * reach, 0.25f * static_cast<float>(level), BattleSide::Right}));
+    }
+
+    for (GameObject* gun : idle(PoolKind::AntiTank)) {
+        auto& unit = gun->Get<AntiTank>();
+        std::tie(unit.hp, unit.delay, unit.locked) = std::tuple(1, 99, true);
+    }
+    const auto& gun = pools.GetantiTank({}).Get<AntiTank>();
+    EXPECT_EQ((Upgraded{gun.hp, 0, 0, gun.delay, std::nullopt, gun.locked}), (Upgraded{77, 0, 0, 3.25f}));
 }
 
 TEST_F(PoolsTest, ABuildingStartsWholeAndComesBackTidy) {
