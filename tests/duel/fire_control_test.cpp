@@ -53,6 +53,28 @@ TEST_F(DuelTest, MissilesPassTheirOwnBaseAndItsRadar) {
     }
 }
 
+TEST_F(DuelTest, AMissileFliesOnTheLayerOfTheSideThatLaunchedIt) {
+    const auto collider = [](GameObject& missile) -> GameObject& {
+        return missile.child(pooled_child::kMissileBody).child(pooled_child::kMissileCollider);
+    };
+    const Pool& missiles = PlayControler::Instance()->pool(PoolKind::AttackMissilePVE);
+    for (const BattleSide local : kSides) {
+        Begin({local});
+        for (PlayerState* launcher : {&own(), &enemy()}) {
+            const bool left = launcher->side == BattleSide::Left;
+            const std::string_view layer = left ? "RocketBaseLeft" : "RocketBaseRight";
+            // An idle missile may still carry the other side's layer from its last flight.
+            for (GameObject* idle : missiles.queue())
+                collider(*idle).SetLayer(left ? "RocketBaseRight" : "RocketBaseLeft");
+            launcher->OnAttacks(1, {100, 0});
+            launcher->OnAttackEnemy();
+            GameObject& missile = *missiles.inUse().back();
+            EXPECT_EQ(std::pair(missile.position().x, collider(missile).layer()),
+                      std::pair(left ? -6.0f : 206.0f, layer));
+        }
+    }
+}
+
 TEST(DuelLeadTime, ShortensOnlyFastFlightsAtALowFps) {
     struct Case {
         float speed, seconds, fps, factor;
