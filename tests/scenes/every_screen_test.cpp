@@ -104,6 +104,11 @@ protected:
         Then("the duel's menu", "tap btnFire\nuntil noti_attack\nwait 5\ntap btnGameMenu");
         Then("the defeat", "tap btnMenuInGameGiveUp");
     }
+
+    /// A duel after the lesson, left without a building until the countdown of a side without income shows.
+    void StandWithoutIncome() {
+        Then("the end countdown", "tap btnMenuInGameMainMenu\nuntil btnDuel\ntap btnDuel\nuntil endGame");
+    }
 };
 
 TEST_P(EveryScreenTest, ReadsWhole) {
@@ -115,6 +120,7 @@ TEST_P(EveryScreenTest, ReadsWhole) {
     WalkTheMenu();
     WinTheFirstLevel();
     LoseTheFirstDuel();
+    StandWithoutIncome();
 
     // The download prompt of a first start, in the language that the profile keeps.
     Stop();

@@ -36,6 +36,8 @@ public:
     /// The countdown of a side without income.
     GameObject* endGameBanner = nullptr;
     Label* endGameReason = nullptr;
+    /// What the end of the countdown will decide.
+    Label* endGameRule = nullptr;
     Label* endGame = nullptr;
 
     // The view

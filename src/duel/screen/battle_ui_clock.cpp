@@ -49,7 +49,9 @@ void BattleUI::RefreshEnemy(const PlayerState& enemy) {
     if (elapsedTime <= kTruceSeconds) return;
 
     if (state->income != 0 && enemy.income != 0) return CancelEndCountdown();
-    endGameReason->SetKey(enemy.income == 0 ? "duel_enemy_falling" : "duel_base_falling");
+    const bool enemyFalling = enemy.income == 0;
+    endGameReason->SetKey(enemyFalling ? "duel_enemy_falling" : "duel_base_falling");
+    endGameRule->SetKey(enemyFalling ? "duel_rule_enemy" : "duel_rule_base");
     if (tweenId == kNoTween) StartEndCountdown();
 }
 

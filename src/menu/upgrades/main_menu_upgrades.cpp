@@ -55,7 +55,7 @@ void MainMenu::OnDefenseItem(int item) {
     } else {
         updateDefenseItem1.emplace(TakeRow("radius", "radius_air_info", &MainMenu::OnUpdateAntiAirRadius));
         updateDefenseItem2.emplace(
-            TakeRow("reload_speed", "reload_speed_info", &MainMenu::OnUpdateAntiAirSpeed));
+            TakeRow("reload_time", "reload_time_info", &MainMenu::OnUpdateAntiAirSpeed));
     }
     RefreshRows();
 }

@@ -11,13 +11,17 @@ namespace {
 
 constexpr float kScoreWidth = BattleUI::kProgressWidth + 44;
 constexpr float kNameWidth = 204;
+constexpr float kPurseWidth = 540;
+constexpr float kIncomeWidth = 300;
 
 void AddPurse(Widget screen, BattleUI& ui) {
     const Purse purse = Purse::Add(screen, "balanceText", "incomeText");
     ui.balanceText = purse.cash;
     ui.incomeText = purse.income;
-    // The figure is a bare number here, so it needs a heading.
-    const Widget income = Widget(purse.income->object()).Size(110, 0).At(kBottomRight, {-18, 5});
+    // The figure is a bare number here, so it needs a heading, which also says how it is paid: the clock
+    // of the duel pays a sixth of it every 5 s. The purse is wider than the level's to hold that.
+    Widget(*purse.cash->object().parent()).Size(kPurseWidth, theme::kTouchSize);
+    const Widget income = Widget(purse.income->object()).Size(kIncomeWidth, 0).At(kBottomRight, {-18, 5});
     income.Caption("duel_income", {20, theme::kMuted}).At(kTop, {0, 26}).Right();
 }
 
@@ -97,13 +101,15 @@ void AddDuelCountdowns(Widget screen, BattleUI& ui) {
     ui.BattleStartTimeout =
         truce.Text({}, theme::kHeading.in(theme::kGold)).Named("BattleStartTimeout").label();
 
-    const Widget end = screen.Panel(theme::kGlass.edged(theme::kGold)).Size(860, 130).Row(24).Padding(36, 0);
+    const Widget end = screen.Panel(theme::kGlass.edged(theme::kGold)).Size(980, 150).Row(24).Padding(36, 0);
     // Clear of the place of the tutorial's notes: a player who only reads them runs out of time too.
     ui.endGameBanner = end.At(kTop, {0, -320}).Hidden().object();
     const Widget figure = end.Text({}, theme::kDisplay.in(theme::kGold)).Named("endGame").Size(80, 0);
     Pulse(figure, 0.1f);
     ui.endGame = figure.label();
-    ui.endGameReason = end.Text({}, theme::kHeading).Flex().Left().label();
+    const Widget words = end.Box().Flex().Column(4).Padding(0, 12);
+    ui.endGameReason = words.Text({}, theme::kHeading).Flex().Left().label();
+    ui.endGameRule = words.Text({}, theme::kBody.in(theme::kMuted)).Flex().Left().label();
 }
 
 }  // namespace skarnwall

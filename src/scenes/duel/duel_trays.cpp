@@ -22,7 +22,7 @@ void AddMainRow(Widget row, BattleUI& ui, PlayerInput& input) {
     };
     add("btnCenterBuilding", "icons/tray_buildings", "duel_tray_buildings", DuelTray::Buildings);
     add("btnCenterWeapon", "icons/tray_weapons", "duel_tray_weapons", DuelTray::Weapons);
-    add("btnCenterWar", "icons/tray_ammo", "duel_tray_interceptors", DuelTray::Interceptors);
+    add("btnCenterWar", "icons/tray_ammo", "tray_ammo", DuelTray::Interceptors);
     add("btnUpgrade", "icons/tray_upgrade", "duel_tray_upgrades", DuelTray::Upgrades);
     ui.btnWar = add("btnWar", "icons/tray_attack", "duel_tray_attack", DuelTray::Attack).Hidden().object();
 }

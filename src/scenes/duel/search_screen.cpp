@@ -26,7 +26,7 @@ Portrait AddPortrait(Widget card, std::string_view avatar, Color side) {
     Label* name = card.Text("", theme::kTitle.in(side)).label();
     const Widget power = card.Panel(theme::kWell).Size(360, 96).Row().Padding(22, 0);
     power.Icon("icons/power", 52);
-    power.Caption("duel_power", theme::kLabel.in(theme::kMuted)).Flex().Left();
+    power.Caption("power", theme::kLabel.in(theme::kMuted)).Flex().Left();
     return {name, power.Text("", theme::kHeading.in(theme::kGold)).Hug(170).label()};
 }
 
@@ -74,7 +74,7 @@ void AddSearchScreen(Scene& scene, PlayerInput& input) {
     const Widget title =
         screen.Caption("duel_search_title", theme::kDisplay).At(kCenter, {0, 400}).Shadowed();
     screen.Caption("duel_search_goal", {34, theme::kText, false})
-        .Lines(2)
+        .Lines(3)
         .Size(1240, 0)
         .At(kCenter, {0, -400});
     search.back = screen.IconButton("back", "icons/back")

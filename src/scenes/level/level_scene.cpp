@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kPauseSize{620, 500};
 constexpr Vec2 kResultSize{980, 690};
+constexpr Color kGiftColor = Color::Hex(0xffe9a8);
 
 /// The key of what the player should do next, if anything is amiss.
 std::string_view Advice(const BattleManager& battle) {
@@ -125,8 +126,10 @@ void BuildLevelScene(Scene& scene) {
 
     const Widget fire = base.AddFireButton().OnClick([&manager] { manager.Fire(); });
     hud.btnFire = fire.object();
-    manager.fireGift =
-        fire.Text({}, theme::kLabel.in(Color::Hex(0xffe9a8))).Named("fireGift").At(kBottom, {0, 14}).label();
+    // What clearing the wave pays, read as that and not as a price.
+    const Widget gift = fire.Box().Size(236, 40).At(kBottom, {0, 14}).Row(8).Gather(kCenter);
+    gift.Caption("fire_reward", {24, kGiftColor}).Hug(160);
+    manager.fireGift = gift.Text({}, theme::kLabel.in(kGiftColor)).Named("fireGift").Hug(80).label();
     AddMenu(scene, manager, hud);
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr float kTabHeight = 132;
 constexpr float kSmallTabWidth = 196;
 constexpr Vec2 kCounterSize{198, 72};
+constexpr float kPowerCounterWidth = 300;
 
 /// A bar under the tab's button.
 void AddMarker(Widget button, MainMenu& menu, MenuTab tab) {
@@ -71,14 +72,20 @@ void AddTabs(Widget screen, MainMenu& menu) {
 void AddCounters(Widget screen, MainMenu& menu) {
     const Widget row =
         screen.Box().Size(0, kCounterSize.y).Row(10).Hug().At(kTopLeft, {theme::kMargin, -theme::kMargin});
-    const auto add = [row](std::string name, std::string_view icon) {
-        const Widget counter = row.Panel(theme::kGlass).Size(kCounterSize.x, 0).Row(10).Padding(14, 0);
+    const auto add = [row](std::string_view icon, float width = kCounterSize.x) {
+        const Widget counter = row.Panel(theme::kGlass).Size(width, 0).Row(10).Padding(14, 0);
         counter.Icon(icon, 50);
+        return counter;
+    };
+    const auto figure = [](Widget counter, std::string name) {
         return counter.Text("", {34}).Named(std::move(name)).Flex().label();
     };
-    menu.rubyText = add("rubyText", "icons/ruby");
-    menu.powerText = add("powerText", "icons/power");
-    menu.medalText = add("medalText", "icons/medal");
+    menu.rubyText = figure(add("icons/ruby"), "rubyText");
+    // A bolt alone does not say what it counts, as a ruby or a medal does.
+    const Widget power = add("icons/power", kPowerCounterWidth);
+    power.Caption("power", {22, theme::kMuted}).Hug(kPowerCounterWidth / 2).Left();
+    menu.powerText = figure(power, "powerText");
+    menu.medalText = figure(add("icons/medal"), "medalText");
 }
 
 }  // namespace
