@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kGame = SKARNWALL_BINARY_DIR "/skarnwall";
 constexpr Vec2 kScreen{1920, 1080};
+/// The game opens its window at this share of a screen of its shape.
+constexpr float kShareOfWindow = 0.8f;
 
 /// How far two pictures of any sizes differ, in steps of colour from 0 to 255: the mean over a grid of cells
 /// of the difference of their mean colours, which a few moving missiles hardly change.
@@ -60,10 +62,10 @@ void PrintTo(const Way& way, std::ostream* out) {
 
 class FullScreen : public GameTest, public testing::WithParamInterface<Way> {};
 
-TEST_P(FullScreen, ShowsTheWholePictureOnTheWholeScreenAndAClickLandsOnIt) {
+TEST_P(FullScreen, FillsTheScreenWithTheWholePictureTakesAClickThereAndLeavesOnF11) {
     const Way way = GetParam();
-    // The view fits the screen when the game starts in full screen, and else a window of 80% of it.
-    const Vec2 view = way.atStart ? kScreen : kScreen * 0.8f;
+    // The view fits the screen when the game starts in full screen, and else the window.
+    const Vec2 view = way.atStart ? kScreen : kScreen * kShareOfWindow;
     options.size = view;
     Start();
     driver().Until("btnAlert");
@@ -84,9 +86,10 @@ TEST_P(FullScreen, ShowsTheWholePictureOnTheWholeScreenAndAClickLandsOnIt) {
     command.insert(command.end(), {"XDG_DATA_HOME=" + scratchFolder().string(), kGame});
     if (way.atStart) command.emplace_back("--fullscreen");
     Process game(command);
+    const std::string pressF11 =
+        "xdotool search --sync --onlyvisible --name Skarnwall windowfocus --sync key F11";
     if (!way.atStart) {
-        ASSERT_EQ(x.Run("xdotool search --sync --onlyvisible --name Skarnwall windowfocus --sync key F11"), 0)
-            << game.output();
+        ASSERT_EQ(x.Run(pressF11), 0) << game.output();
     }
 
     // A picture drawn for the screen into a window of another size has lost its top, and much more besides.
@@ -100,6 +103,15 @@ TEST_P(FullScreen, ShowsTheWholePictureOnTheWholeScreenAndAClickLandsOnIt) {
         x.Run(click);
         return files::Exists(scratchFolder() / "skarnwall/music.mp3");
     })) << game.output();
+
+    // F11 gives back a window of the size that the game opens one without full screen.
+    ASSERT_EQ(x.Run(pressF11), 0);
+    const Vec2 window = kScreen * kShareOfWindow;
+    EXPECT_TRUE(Eventually([&] {
+        return x.Run(fmt::format(
+                   "xdotool search --name Skarnwall getwindowgeometry | grep -q ' {:.0f}x{:.0f}$'", window.x,
+                   window.y)) == 0;
+    }));
     EXPECT_EQ(game.Terminate(), 0) << game.output();
 }
 
