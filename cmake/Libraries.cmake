@@ -14,6 +14,7 @@ pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "support/game_test.h"
 #include "support/process.h"
+#include "support/x_server.h"
 
 namespace skarnwall {
 namespace {
@@ -71,23 +72,13 @@ TEST_F(Programs, AClickInAResizedWindowLandsWhereItPoints) {
     const Vec2 button = driver().rect("btnAlert").center();
     Stop();
 
-    Process server(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "960x1000x24", "-nolisten", "tcp", "-noreset"});
-    std::string display;
-    ASSERT_TRUE(Eventually([&] {
-        std::istringstream lines(server.output());
-        while (std::getline(lines, display)) {
-            if (!display.empty() && std::isdigit(display[0])) return true;
-        }
-        return false;
-    })) << server.output();
+    const XServer x("960x1000x24");
     const auto xdotool = [&](const std::string& arguments) {
-        Process({"env", "DISPLAY=:" + display, "sh", "-c", "xdotool search --name Skarnwall " + arguments})
-            .Wait();
+        x.Run("xdotool search --name Skarnwall " + arguments);
     };
 
     // The graphics driver leaks, and is unloaded before a suppression could name it.
-    Process game({"env", "-i", "DISPLAY=:" + display, "ASAN_OPTIONS=detect_leaks=0",
+    Process game({"env", "-i", "DISPLAY=" + x.display(), "ASAN_OPTIONS=detect_leaks=0",
                   "XDG_DATA_HOME=" + scratchFolder().string(), kGame, "--size", "640x360"});
     // At 960 x 1000 the view is half as large again, below a bar of 230 pixels. Window 0 asks for a real
     // click, not for an event sent to the window that was found.

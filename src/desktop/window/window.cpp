@@ -41,9 +41,9 @@ bool DisplayIsReal() {
            (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-SDL_Window* OpenWindow(Vec2 size, bool fullscreen) {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+/// Hidden until it has its place.
+SDL_Window* OpenWindow(Vec2 size) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const auto open = [&](Uint32 more) {
         return SDL_CreateWindow("Skarnwall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(size.x), static_cast<int>(size.y), flags | more);
@@ -81,11 +81,13 @@ Window::Video::~Video() {
 
 Window::Window(Vec2 wishedSize, bool fullscreen)
     : view(ChooseView(wishedSize, fullscreen)),
-      window(OpenWindow(wishedSize != Vec2{} ? wishedSize : DefaultWindowSize(), fullscreen)),
+      window(OpenWindow(wishedSize != Vec2{} ? wishedSize : DefaultWindowSize())),
       output(*window) {
     SDL_SetWindowMinimumSize(window.get(), kLeastWidth, kLeastHeight);
     const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load((FindAssetFolder() + "/atlas/icon.png").c_str()));
     if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+    if (fullscreen) fullScreen.Set(*window, true);
+    SDL_ShowWindow(window.get());
     // Nothing is typed, and an input method would only get in the way of F11.
     SDL_StopTextInput();
 }
@@ -116,8 +118,7 @@ void Window::Show(DesktopGame& game) {
 }
 
 void Window::ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreen.Set(*window, !fullScreen.on(*window));
 }
 
 }  // namespace skarnwall

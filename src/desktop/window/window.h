@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/desktop_game.h"
+#include "desktop/window/full_screen.h"
 #include "desktop/window/presenter.h"
 
 namespace skarnwall {
@@ -37,6 +38,7 @@ private:
     Vec2 view;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Presenter output;
+    FullScreen fullScreen;
     DrawList list;
     DrawList shown;
     bool valid = false;
