@@ -51,19 +51,22 @@ TEST_F(TextTest, WrapsThenShrinksThenSaysThatItDoesNotFit) {
 
 TEST_F(TextTest, ANumberStaysOnTheLineOfItsWord) {
     // Each box is too narrow for the whole text but wide enough for all of it but the number.
-    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+    struct Case {
+        std::string whole, first, second;
+        const char* locale;
+    };
+    const Case cases[] = {
         {"Batterie Stufe 1", "Batterie", "Stufe 1", "de"},
         {"بطارية المستوى 1", "بطارية", "المستوى 1", "ar"},
         {"Zins je Welle +3", "Zins je", "Welle +3", "de"},
     };
-    for (const auto& [whole, first, second, locale] : cases) {
-        const auto width = [&](std::string_view words) {
-            return text.Measure({words, {}, {}, locale}).size.x;
+    for (const Case& words : cases) {
+        const auto width = [&](std::string_view shown) {
+            return text.Measure({shown, {}, {}, words.locale}).size.x;
         };
-        const std::string allButTheNumber = std::string(whole).substr(0, std::string(whole).rfind(' '));
-        const Vec2 box{(width(allButTheNumber) + width(whole)) / 2, 0};
-        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, box, locale});
-        EXPECT_NEAR(wrapped.size.x, std::max(width(first), width(second)), 1) << whole;
+        const Vec2 box{(width(words.whole.substr(0, words.whole.rfind(' '))) + width(words.whole)) / 2, 0};
+        const TextMetrics wrapped = text.Measure({words.whole, {.wrap = true}, box, words.locale});
+        EXPECT_NEAR(wrapped.size.x, std::max(width(words.first), width(words.second)), 1) << words.whole;
     }
 }
 

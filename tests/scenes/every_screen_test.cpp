@@ -2,8 +2,6 @@
 // readable label must come from its own language, have all its glyphs and fit its box.
 #include <gmock/gmock.h>
 
-#include <ranges>
-
 #include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "desktop/system/locations.h"
@@ -42,11 +40,13 @@ protected:
     void ExpectNoEnglishLine(std::string_view text, const Localization::Entries& own,
                              const std::string& where) {
         const auto& english = engine().localization.entries(LocalizationManager::kTable, "en");
-        for (const auto line : std::views::split(text, '\n')) {
-            const std::string_view shown(line.begin(), line.end());
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view shown = text.substr(start, end - start);
             for (const auto& [key, words] : english) {
                 EXPECT_FALSE(words == shown && own.at(key) != words) << "left in English: " << where;
             }
+            start = end + 1;
         }
     }
 
