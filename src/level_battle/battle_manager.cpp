@@ -3,6 +3,7 @@
 #include "battlefield/attackers/attack_missile.h"
 #include "battlefield/defenders/anti_air.h"
 #include "core/audio_manager.h"
+#include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "level_battle/hud/game_menu_control.h"
 #include "platform/engine.h"
@@ -28,7 +29,8 @@ void BattleManager::Start() {
     const PlayControler& root = *PlayControler::Instance();
     if (!root.chosenMap || !root.chosenLevel) throw std::logic_error("no level has been chosen");
     OpenStage(level().levelIndex * (map().mapIndex + 1) % PlayControler::kBackgroundCount);
-    levelName->SetText(map().map + "\n" + level().name);
+    const LocalizationManager& texts = *LocalizationManager::Instance();
+    levelName->SetText(texts.GetText(map().map) + "\n" + texts.GetText(level().name));
     StartPlayGame();
 }
 

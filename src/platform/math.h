@@ -74,6 +74,12 @@ struct Rect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    /// From the point to the nearest point of the rectangle; 0 inside.
+    float distanceTo(Vec2 p) const {
+        const Vec2 beyond{std::max({min.x - p.x, 0.0f, p.x - max.x}),
+                          std::max({min.y - p.y, 0.0f, p.y - max.y})};
+        return beyond.length();
+    }
     constexpr bool overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }

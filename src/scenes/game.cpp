@@ -19,9 +19,10 @@ Game::Game(Platform platform, Settings gameSettings, std::uint64_t seed)
     contact::DefineLayers(engine.physics.layers);
 
     World& world = engine.world;
-    world.RegisterScene(kPreloadScene, [this, campaign = LoadCampaign(assets + "/campaign")](Scene& scene) {
-        BuildBootScene(scene, settings, campaign);
-    });
+    const auto& english =
+        engine.localization.entries(LocalizationManager::kTable, std::string(Localization::kFallbackLocale));
+    world.RegisterScene(kPreloadScene, [this, campaign = LoadCampaign(assets + "/campaign", english)](
+                                           Scene& scene) { BuildBootScene(scene, settings, campaign); });
     world.RegisterScene(kPlayScene, BuildLevelScene);
     world.RegisterScene(kMenuScene, [this](Scene& scene) { BuildMenuScene(scene, settings); });
     world.RegisterScene(kPlayPVEScene, [this](Scene& scene) { BuildDuelScene(scene, settings); });

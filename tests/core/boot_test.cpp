@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "core/scene_names.h"
 #include "desktop/system/locations.h"
@@ -195,8 +196,9 @@ TEST_F(BootTest, ACampaignFileIsCachedOnlyIfItIsSound) {
         const auto note = [&](const std::optional<JsonData>& data, const std::string& error) {
             outcomes.push_back(data ? data->maps.at(0).map : error);
         };
+        const auto& english = engine().localization.entries(LocalizationManager::kTable, "en");
         controller().StartSequence(
-            controller().content.LoadSingleJson("file://" + served.string(), note, {}));
+            controller().content.LoadSingleJson("file://" + served.string(), english, note, {}));
         driver().Until([&] { return outcomes.size() > before; });
     };
     files::WriteAtomically(served, R"({"maps": []})");
@@ -206,7 +208,7 @@ TEST_F(BootTest, ACampaignFileIsCachedOnlyIfItIsSound) {
     load();
     files::Remove(served);
     load();
-    EXPECT_THAT(outcomes, ElementsAre("file://" + served.string(), "Greenmarch", "Greenmarch"));
+    EXPECT_THAT(outcomes, ElementsAre("file://" + served.string(), "map_greenmarch", "map_greenmarch"));
 }
 
 TEST(GetFileNameFromUrl, CannotLeaveTheFolder) {

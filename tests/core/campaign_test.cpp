@@ -16,21 +16,24 @@ using testing::ThrowsMessage;
 
 json SmallMap() {
     const json level = json::parse(R"({
-        "name": "Ford", "button": [-10, 20], "init": {"point": 12.5, "antiAir2": 1, "building9Limit": 4},
+        "name": "level_ford", "button": [-10, 20], "init": {"point": 12.5, "antiAir2": 1, "building9Limit": 4},
         "steps": [{"point": 3, "attacks": [{"like": "dart", "delay": 1, "repeat": 2}]},
                   {"attacks": [{"tag": "Tank", "speed": 3, "height": [20, 30], "ammoCapacity": 5}]}]})");
-    json map = json::parse(R"({"map": "Vale", "presets": {
+    json map = json::parse(R"({"map": "map_vale", "presets": {
         "dart": {"tag": "Rocket", "mach": 2, "speed": [8, 9], "height": 30, "targetTag": "Radar", "delay": 4}}})");
     map["levels"] = std::vector<json>(kLeastLevelsInMap, level);
     return map;
 }
 
+const Localization::Entries kTexts{{"map_vale", "Vale"}, {"level_ford", "Ford"}};
+
 JsonData TwoMaps() {
-    return ParseCampaign(json{{"maps", {SmallMap(), SmallMap()}}}.dump(), "text");
+    return ParseCampaign(json{{"maps", {SmallMap(), SmallMap()}}}.dump(), "text", kTexts);
 }
 
 TEST(CampaignLoader, FillsInPresetsRepeatsAndPositions) {
     const LevelData level = TwoMaps().maps.at(1).levels.at(2);
+    EXPECT_EQ(level.name, "level_ford");
     EXPECT_EQ(level.levelIndex, 2);
     EXPECT_EQ(level.level, 15);
     EXPECT_EQ(level.button, (ButtonData{-10, 20}));
@@ -68,9 +71,11 @@ TEST(CampaignLoader, BrokenContentIsNamedByFileAndField) {
         {"/levels/0/init/building9", 5, "levels[0].init.building9 is above building9Limit"},
         {"/levels/0/init/antiAir6", 1, "levels[0].init.antiAir6 is not a known field"},
         {"/levels/0/init/point", "much", "levels[0].init.point must be a number"},
+        {"/levels/2/name", "Ford", R"(levels[2].name "Ford" is the key of no text)"},
+        {"/map", "Vale", R"(map "Vale" is the key of no text)"},
     };
     const TempFolder folder;
-    const auto load = [&] { LoadCampaign(folder.path); };
+    const auto load = [&] { LoadCampaign(folder.path, kTexts); };
     EXPECT_THAT(load, ThrowsMessage<CampaignError>(HasSubstr("no map files")));
     for (const auto& [pointer, value, fault] : cases) {
         json map = SmallMap();
@@ -83,7 +88,10 @@ TEST(CampaignLoader, BrokenContentIsNamedByFileAndField) {
 }
 
 TEST(CampaignLoader, TheShippedCampaignIsSound) {
-    EXPECT_EQ(LoadCampaign(SKARNWALL_SOURCE_DIR "/assets/campaign").maps.size(), 4u);
+    Localization texts;
+    texts.LoadTable("texts", SKARNWALL_SOURCE_DIR "/assets/text");
+    const auto& english = texts.entries("texts", std::string(Localization::kFallbackLocale));
+    EXPECT_EQ(LoadCampaign(SKARNWALL_SOURCE_DIR "/assets/campaign", english).maps.size(), 4u);
 }
 
 using Place = std::pair<int, int>;

@@ -49,6 +49,27 @@ TEST_F(TextTest, WrapsThenShrinksThenSaysThatItDoesNotFit) {
     EXPECT_LE(squeezed.size.y, free.y * 1.6f);
 }
 
+TEST_F(TextTest, ANumberStaysOnTheLineOfItsWord) {
+    // Each box is too narrow for the whole text but wide enough for all of it but the number.
+    struct Case {
+        std::string whole, first, second;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {"Batterie Stufe 1", "Batterie", "Stufe 1", "de"},
+        {"بطارية المستوى 1", "بطارية", "المستوى 1", "ar"},
+        {"Zins je Welle +3", "Zins je", "Welle +3", "de"},
+    };
+    for (const Case& words : cases) {
+        const auto width = [&](std::string_view shown) {
+            return text.Measure({shown, {}, {}, words.locale}).size.x;
+        };
+        const Vec2 box{(width(words.whole.substr(0, words.whole.rfind(' '))) + width(words.whole)) / 2, 0};
+        const TextMetrics wrapped = text.Measure({words.whole, {.wrap = true}, box, words.locale});
+        EXPECT_NEAR(wrapped.size.x, std::max(width(words.first), width(words.second)), 1) << words.whole;
+    }
+}
+
 TEST_F(TextTest, KeepsWhatIsDrawnAndDropsTheRest) {
     const auto draw = [this](std::string_view words) {
         return text.Render({words, {}, {}, "en"}, 1).region.texture;

@@ -1,6 +1,8 @@
 // The first duel, played as a newcomer would: by doing what the hand shows.
 #include "duel/tutorial/tutorial.h"
 #include "core/scene_names.h"
+#include "drive/controls.h"
+#include "menu/main_menu.h"
 #include "support/duel_test.h"
 
 namespace skarnwall {
@@ -16,6 +18,33 @@ protected:
 
     static Tutorial& lesson() { return *Tutorial::Instance(); }
     Vec2 hole() { return lesson().overlay->center * engine().screenSize(); }
+
+    /// Through a whole showing of the hint on screen, neither the hand nor a ring stands over a text of the
+    /// screen or the lesson's own note.
+    void ExpectAllReadable(std::string_view step) {
+        driver().Until([&] { return driver().visible("hintHand"); }, "a hand");
+        const Rect note = controls::ScreenRect(*controls::Find(engine(), "hintText")->parent());
+        for (int sample = 0; sample < 45; ++sample) {
+            driver().RunFrames(6);
+            std::vector<std::pair<std::string, Rect>> texts{{"the note", note}};
+            for (Label* label : controls::Labels(engine())) {
+                if (!label->object().isWithin(*lesson().tutorial)) {
+                    texts.emplace_back(label->text(), label->screenTextRect());
+                }
+            }
+            const Rect hand = driver().rect("hintHand");
+            for (const auto& [text, where] : texts) {
+                EXPECT_FALSE(hand.overlaps(where)) << "the hand covers \"" << text << "\" at " << step;
+                for (const char* ring : {"hintRing", "dropMarker"}) {
+                    if (!driver().visible(ring)) continue;
+                    const Rect circle = driver().rect(ring);
+                    EXPECT_GT(where.distanceTo(circle.center()), circle.size().x / 2)
+                        << "the ring covers \"" << text << "\" at " << step;
+                }
+            }
+            if (HasFailure()) return;
+        }
+    }
 
     void FollowHint(std::string_view control) {
         driver().Until([&] { return driver().usable(control); }, control);
@@ -60,6 +89,31 @@ TEST_F(TutorialTest, NineteenStepsBuildABaseStopAMissileAndFireOne) {
     driver().Wait(20);
     EXPECT_GT(enemy().yourResult.damage + inUse(PoolKind::SmokeEffect), 0) << "a house stood at the target";
     EXPECT_EQ(enemy().yourResult.attackBudget, "1.5"_dec);
+}
+
+TEST_F(TutorialTest, TheHandAndTheRingLeaveEveryCountPriceAndTextReadable) {
+    const std::pair<Vec2, const char*> screens[] = {
+        {{1280, 720}, "en"}, {{1920, 1080}, "de"}, {{1024, 768}, "ar"}};
+    for (const auto& [size, locale] : screens) {
+        options.size = size;
+        StartInMenu();
+        MainMenu::Instance()->ChangeLanguage(locale);
+        engine().world.LoadScene(kPlayPVEScene);
+        engine().world.UnloadScene(kMenuScene);
+        const std::string screen = fmt::format("{} x {} in {}", size.x, size.y, locale);
+        for (const char* control :
+             {"btnCenterBuilding", "btnBuildingLv5", "btnBuildingLv4", "btnBuildingLv3", "btnBuildingLv4",
+              "btnBack", "btnCenterWeapon", "btnWeaponRadar", "btnWeaponAntiAirLv1", "btnBack",
+              "btnCenterWar", "btnWeaponAntiAirMissileLv1", "btnBack", "btnRight", "btnAttackMissileLv1"}) {
+            ASSERT_NO_FATAL_FAILURE(ExpectAllReadable(fmt::format("{}, {}", control, screen)));
+            ASSERT_NO_FATAL_FAILURE(FollowHint(control));
+        }
+        driver().Until("icbmAttack");
+        ExpectAllReadable("the aim, " + screen);
+        driver().TapAt(hole());
+        ExpectAllReadable("btnFire, " + screen);
+        ASSERT_FALSE(HasFailure());
+    }
 }
 
 TEST_F(TutorialTest, StepCountsOnceAndSkipEndsTheLessonEvenBetweenSteps) {

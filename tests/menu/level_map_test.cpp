@@ -5,6 +5,9 @@ namespace {
 
 class LevelMapTest : public MenuTest {
 protected:
+    /// A map's or a level's name as the player reads it.
+    std::string Text(std::string_view key) { return std::string(engine().localization.text(key)); }
+
     /// A letter for each button: `M` carries the marker, `o` is open and `-` locked.
     std::string buttons() const {
         std::string letters;
@@ -45,7 +48,7 @@ TEST_F(LevelMapTest, TheMenuOpensOnTheStoredMapBroughtIntoRange) {
         profile().selectedMapIndex = stored;
         PlayControler::Instance()->SaveProfile();
         OpenMenu();
-        Do("tap btnCampaign\nuntil mapName " + PlayControler::Instance()->mapData.maps[shown].map);
+        Do("tap btnCampaign\nuntil mapName " + Text(PlayControler::Instance()->mapData.maps[shown].map));
         EXPECT_EQ(profile().selectedMapIndex, shown);
     }
 }
@@ -75,7 +78,7 @@ TEST_F(LevelMapTest, EveryLevelCanBeScrolledToAndOpensItsOwnPreview) {
     Do("tap btnCampaign\ntap btnNext\nwait 0.1");
     for (const LevelData& level : menu().map->levels) {
         Do(fmt::format("tap btnMapLevel[{}]\nexpect title {}\ntap btnLevelInfoClose", level.levelIndex,
-                       level.name));
+                       Text(level.name)));
     }
 }
 

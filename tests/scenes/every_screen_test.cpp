@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/localization_manager.h"
+#include "core/play_controler.h"
 #include "desktop/system/locations.h"
 #include "drive/controls.h"
 #include "menu/main_menu.h"
@@ -23,6 +24,7 @@ protected:
             const std::string where =
                 fmt::format("{} on {}: \"{}\"", controls::Path(label->object()), screen, label->text());
             EXPECT_TRUE(label->key().empty() || own.contains(label->key())) << "not translated: " << where;
+            if (label->key().empty()) ExpectNoEnglishLine(label->text(), own, where);
             const TextMetrics metrics = label->metrics();
             EXPECT_FALSE(metrics.missingGlyphs) << "a glyph is missing: " << where;
             EXPECT_TRUE(metrics.fits)
@@ -31,6 +33,21 @@ protected:
                 << label->object().Get<RectTransform>().size().y;
         }
         EXPECT_THAT(texts.gaps(), testing::IsEmpty()) << "on " << screen;
+    }
+
+    /// A text that code has put together, such as a level's name, is held to its language as a bound one is:
+    /// no line of it may be an English entry that this language words otherwise.
+    void ExpectNoEnglishLine(std::string_view text, const Localization::Entries& own,
+                             const std::string& where) {
+        const auto& english = engine().localization.entries(LocalizationManager::kTable, "en");
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view shown = text.substr(start, end - start);
+            for (const auto& [key, words] : english) {
+                EXPECT_FALSE(words == shown && own.at(key) != words) << "left in English: " << where;
+            }
+            start = end + 1;
+        }
     }
 
     /// Runs the script, then looks.
@@ -54,6 +71,10 @@ protected:
         Then("the settings", "tap btnGuideClose\ntap btnSetting");
         Then("the leaderboard", "tap btnSettingClose\ntap btnRanking");
         Then("the level map", "tap btnCloseLeaderboard\ntap btnCampaign\nuntil mapName");
+        // Every map's page, for the names of its levels, and back to the first.
+        const auto maps = std::ssize(PlayControler::Instance()->mapData.maps);
+        for (int map = 1; map < maps; ++map) Then("a later map", "tap btnNext\nwait 0.3");
+        for (int map = 1; map < maps; ++map) driver().RunScript("tap btnPrev\nwait 0.3");
         Then("the level preview", "tap btnMapLevel[0]");
     }
 

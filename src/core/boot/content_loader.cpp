@@ -78,12 +78,12 @@ Sequence ContentLoader::LoadSingleImage(std::string path, Action<const Sprite*> 
     action(sprite, sprite ? "" : server + path);
 }
 
-Sequence ContentLoader::LoadSingleJson(std::string url, Action<std::optional<JsonData>> action,
-                                       Progress onProgress) {
+Sequence ContentLoader::LoadSingleJson(std::string url, const Localization::Entries& texts,
+                                       Action<std::optional<JsonData>> action, Progress onProgress) {
     std::optional<JsonData> campaign;
     const auto decode = [&](const std::string& text) {
         try {
-            campaign = ParseCampaign(text, url);
+            campaign = ParseCampaign(text, url, texts);
         } catch (const CampaignError& error) {
             log::Warning("{}", error.what());
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/campaign_data.h"
+#include "platform/localization.h"
 #include "platform/services/platform.h"
 #include "platform/timing/sequence.h"
 
@@ -41,8 +42,10 @@ public:
     Sequence LoadSingleAudio(std::string path, Action<std::shared_ptr<AudioClip>> action,
                              Progress onProgress);
     Sequence LoadSingleImage(std::string path, Action<const Sprite*> action);
-    /// From one whole address, with no mirror and no time-out.
-    Sequence LoadSingleJson(std::string url, Action<std::optional<JsonData>> action, Progress onProgress);
+    /// From one whole address, with no mirror and no time-out. `texts` are those that the campaign's names
+    /// are keys of.
+    Sequence LoadSingleJson(std::string url, const Localization::Entries& texts,
+                            Action<std::optional<JsonData>> action, Progress onProgress);
 
     bool isCached(std::string_view url) const;
     const std::string& serverUrl() const { return server; }

@@ -40,6 +40,13 @@ int Position(const JsonField& field, size_t place) {
     return field ? field.whole(expected, expected) : expected;
 }
 
+/// A display name is shown in the player's language, so the file gives the key of its texts.
+std::string ReadName(const JsonField& field, const Localization::Entries& texts) {
+    std::string key = field.text();
+    if (!texts.contains(key)) field.Fail(fmt::format("\"{}\" is the key of no text", key));
+    return key;
+}
+
 Vec2 ReadPair(const JsonField& field) {
     const std::vector<JsonField> pair = field.elements();
     if (pair.size() != 2) field.Fail("must be a pair of numbers");
@@ -121,11 +128,12 @@ InitData ReadInit(JsonField field) {
     return init;
 }
 
-LevelData ReadLevel(JsonField field, size_t index, int runningNumber, const JsonField& presets) {
+LevelData ReadLevel(JsonField field, size_t index, int runningNumber, const JsonField& presets,
+                    const Localization::Entries& texts) {
     const Vec2 button = ReadPair(field["button"]);
     LevelData level{.levelIndex = Position(field["levelIndex"], index),
                     .level = field["level"] ? Count(field["level"]) : runningNumber,
-                    .name = field["name"].text(),
+                    .name = ReadName(field["name"], texts),
                     .init = ReadInit(field["init"]),
                     .button = {button.x, button.y}};
     for (const JsonField& step : field["steps"].elements()) {
@@ -136,12 +144,12 @@ LevelData ReadLevel(JsonField field, size_t index, int runningNumber, const Json
     return level;
 }
 
-void AppendMap(JsonField field, JsonData& campaign) {
+void AppendMap(JsonField field, JsonData& campaign, const Localization::Entries& texts) {
     int levelNumber = 0;
     for (const MapData& earlier : campaign.maps) levelNumber += static_cast<int>(earlier.levels.size());
 
     MapData map{.mapIndex = Position(field["mapIndex"], campaign.maps.size()),
-                .map = field["map"].text(),
+                .map = ReadName(field["map"], texts),
                 .url = field["url"] ? field["url"].text() : ""};
     // A preset that no level uses yet is checked all the same.
     if (JsonField presets = field["presets"]) {
@@ -149,7 +157,7 @@ void AppendMap(JsonField field, JsonData& campaign) {
         for (const auto& [name, preset] : presets.members()) ReadAttack(preset, presets, unused);
     }
     for (const JsonField& level : field["levels"].elements()) {
-        map.levels.push_back(ReadLevel(level, map.levels.size(), ++levelNumber, field["presets"]));
+        map.levels.push_back(ReadLevel(level, map.levels.size(), ++levelNumber, field["presets"], texts));
     }
     if (std::ssize(map.levels) < kLeastLevelsInMap) {
         field["levels"].Fail(fmt::format("must hold at least {} levels", kLeastLevelsInMap));
@@ -168,7 +176,7 @@ nlohmann::json ParseJson(std::string_view text, std::string_view source) {
 
 }  // namespace
 
-JsonData LoadCampaign(const std::filesystem::path& folder) {
+JsonData LoadCampaign(const std::filesystem::path& folder, const Localization::Entries& texts) {
     std::set<std::string> mapFiles;
     std::error_code unlisted;
     for (const auto& entry : std::filesystem::directory_iterator(folder, unlisted)) {
@@ -177,15 +185,16 @@ JsonData LoadCampaign(const std::filesystem::path& folder) {
     if (mapFiles.empty()) throw CampaignError(fmt::format("{}: no map files", folder.string()));
 
     JsonData campaign;
-    for (const std::string& file : mapFiles) AppendMap({ParseJson(files::Read(file), file), file}, campaign);
+    for (const std::string& file : mapFiles)
+        AppendMap({ParseJson(files::Read(file), file), file}, campaign, texts);
     return campaign;
 }
 
-JsonData ParseCampaign(std::string_view text, std::string_view source) {
+JsonData ParseCampaign(std::string_view text, std::string_view source, const Localization::Entries& texts) {
     const nlohmann::json json = ParseJson(text, source);
     JsonField root(json, source);
     JsonData campaign;
-    for (const JsonField& map : root["maps"].elements()) AppendMap(map, campaign);
+    for (const JsonField& map : root["maps"].elements()) AppendMap(map, campaign, texts);
     if (campaign.maps.empty()) root["maps"].Fail("holds no map");
     return campaign;
 }

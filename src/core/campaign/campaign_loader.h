@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/records/campaign_data.h"
+#include "platform/localization.h"
 
 namespace skarnwall {
 
@@ -18,10 +19,11 @@ public:
 /// Loading a profile can move its frontier to the twelfth level of any map.
 inline constexpr int kLeastLevelsInMap = 12;
 
-/// Every ".json" file of the folder is one map, in the order of the file names.
-JsonData LoadCampaign(const std::filesystem::path& folder);
+/// Every ".json" file of the folder is one map, in the order of the file names. The names of maps and levels
+/// are keys of `texts`, the entries of the fallback language.
+JsonData LoadCampaign(const std::filesystem::path& folder, const Localization::Entries& texts);
 
 /// A whole campaign in one text: {"maps": [...]}. `source` names it in errors.
-JsonData ParseCampaign(std::string_view text, std::string_view source);
+JsonData ParseCampaign(std::string_view text, std::string_view source, const Localization::Entries& texts);
 
 }  // namespace skarnwall

@@ -81,6 +81,7 @@ struct LevelData {
     int levelIndex = 0;
     /// The number that analytics reports.
     int level = 0;
+    /// The key of its display name among the texts.
     std::string name;
     InitData init;
     std::vector<Step> steps;
@@ -91,7 +92,7 @@ struct LevelData {
 
 struct MapData {
     int mapIndex = 0;
-    /// The display name.
+    /// The key of its display name among the texts.
     std::string map;
     /// The key of the map's picture in the picture cache.
     std::string url;

@@ -48,6 +48,23 @@ bool ReadsFromRight(std::string_view language, const char* text) {
     return false;
 }
 
+/// A number stays on the line of the word before it ("Stufe 1", "Wave 3/5"): the space before it, and
+/// before a sign that leads it, becomes a no-break space.
+std::string BindNumbers(const char* text) {
+    std::string bound;
+    for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
+        const char* next = g_utf8_next_char(at);
+        const bool leading = *next == '+' || *next == '-' || *next == '$';
+        const char* figure = leading ? next + 1 : next;
+        if (*at == ' ' && *figure != '\0' && g_unichar_isdigit(g_utf8_get_char(figure))) {
+            bound += "\u00a0";
+        } else {
+            bound.append(at, next);
+        }
+    }
+    return bound;
+}
+
 TextAlign Mirrored(TextAlign align) {
     if (align == TextAlign::Center) return align;
     return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
@@ -146,7 +163,7 @@ private:
         layout.reset(pango_layout_new(context.get()));
         pango_layout_set_auto_dir(layout.get(), FALSE);
         pango_layout_set_font_description(layout.get(), font.get());
-        pango_layout_set_text(layout.get(), text.get(), -1);
+        pango_layout_set_text(layout.get(), BindNumbers(text.get()).c_str(), -1);
     }
 
     /// A word is broken only when shrinking has not helped.

@@ -7,7 +7,7 @@ namespace skarnwall {
 
 void LevelButton::Show(const LevelData& level, State state, bool marked) {
     const bool locked = state == State::Locked;
-    name->SetText(level.name);
+    name->SetKey(level.name);
     number->SetText(locked ? "" : std::to_string(level.levelIndex + 1));
     lockedLook->SetActive(locked);
     openLook->SetActive(state == State::Open);

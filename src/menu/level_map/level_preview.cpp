@@ -28,7 +28,7 @@ void AttackerCard::Show(int sent, int destroyed) const {
 }
 
 void LevelPreview::Show(const LevelData& level, const ResultLevel* stored, int rubies) const {
-    title->SetText(level.name);
+    title->SetKey(level.name);
     imcomeRate->SetText((level.init.incomeRate * 100).text() + "%");
     reward->SetText(std::to_string(rubies));
 

@@ -20,7 +20,7 @@ int OpenLevels(const MapData& map, const SystemData& profile) {
 
 void MainMenu::SelectMap(int mapIndex) {
     map = &game.mapData.maps.at(mapIndex);
-    mapName->SetText(map->map);
+    mapName->SetKey(map->map);
     profile.selectedMapIndex = mapIndex;
 }
 

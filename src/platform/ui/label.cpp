@@ -23,6 +23,19 @@ TextMetrics Label::metrics() const {
     return engine().platform.graphics.MeasureText(request(object().Get<RectTransform>().size()));
 }
 
+Rect Label::screenTextRect() const {
+    const auto& transform = object().Get<RectTransform>();
+    const Rect box = transform.screenRect();
+    const Vec2 units = transform.size();
+    Vec2 size = metrics().size *
+                Vec2{units.x > 0 ? box.size().x / units.x : 1, units.y > 0 ? box.size().y / units.y : 1};
+    if (style.wrap) size.x = box.size().x;
+    // As `Painter::DrawText` places it: by the alignment across, in the middle up and down.
+    const float side = style.align == TextAlign::Left ? 0.0f : style.align == TextAlign::Right ? 1.0f : 0.5f;
+    const Vec2 corner = box.min + (box.size() - size) * Vec2{side, 0.5f};
+    return {corner, corner + size};
+}
+
 void Label::Draw(Painter& painter, Rect rect) {
     const TextRequest wanted = request(rect.size());
     if (shadow) {

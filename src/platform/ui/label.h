@@ -28,6 +28,9 @@ public:
     std::string_view key() const { return bound ? std::string_view(content) : std::string_view(); }
     /// How the text sits in the element as it was last laid out.
     TextMetrics metrics() const;
+    /// Where its text stands, in screen pixels. A wrapped text is given the whole width of its box, since its
+    /// lines may lean either way.
+    Rect screenTextRect() const;
 
     void Draw(Painter& painter, Rect rect) override;
     Vec2 preferredSize(Vec2 sizeDelta) const override;

@@ -1,4 +1,7 @@
-// The look of the lesson: a note at the top that says what to do, and a hand that shows it.
+// The look of the lesson: a note at the top that says what to do, and a hand that shows it. The hand and its
+// ring keep off every count, price and text of the screen, and off the note.
+#include <span>
+
 #include "duel/tutorial/tutorial.h"
 #include "platform/drawing/camera.h"
 #include "platform/engine.h"
@@ -12,11 +15,19 @@ namespace {
 constexpr float kHandSize = 130;
 /// Where the fingertip is in the picture of the hand.
 constexpr Vec2 kFingertip{0.375f, 0.97f};
-/// The hand comes from above, or it would hang off the screen and hide the caption that it points at.
-constexpr float kHandDegrees = 150;
-/// From the middle of the hole to where the finger comes down, and how far it lifts between taps.
-constexpr Vec2 kTouchPoint{22, 30};
-constexpr Vec2 kLift{16, 28};
+/// Straight down, so that the hand stands above what it points at: below a card's top edge lie its count, its
+/// picture and its price.
+constexpr float kHandDegrees = 180;
+/// How high the fingertip stays above the edge that it points at, at rest and lifted between taps.
+constexpr float kHover = 4;
+constexpr float kLift = 34;
+/// Where along the top edge of a control the finger may come down, in order of preference.
+constexpr float kTouchPlaces[] = {0.5f, 0.75f, 0.25f, 0.9f, 0.1f};
+constexpr float kRippleSide = 200;
+/// The ripple spreads this far from the fingertip, or less where a text stands nearer.
+constexpr float kRippleReach = 70;
+/// Kept free around a text.
+constexpr float kTextMargin = 6;
 constexpr float kTapSeconds = 1;
 constexpr float kDragSeconds = 2.2f;
 
@@ -31,9 +42,18 @@ void MoveTo(Widget widget, Vec2 screenPoint) {
     widget.object()->SetPosition(screenPoint);
 }
 
+/// Where a hint touches its control, in screen pixels.
+struct Touch {
+    Vec2 point;
+    /// How far the ripple may spread before it reaches a text.
+    float room = 0;
+};
+
 class Hints {
 public:
-    explicit Hints(Widget overlay) : root(overlay), engine(overlay.object()->engine()) {}
+    /// The hand and the ring keep off every text of `screen`, and off the note of their own hint.
+    Hints(Widget overlay, GameObject& screen)
+        : root(overlay), texts(&screen), engine(overlay.object()->engine()) {}
 
     /// A note alone, over a clear screen.
     GameObject* Notice(std::string name, std::string_view key) const {
@@ -42,28 +62,32 @@ public:
         return hint.object();
     }
 
-    /// The hand taps whatever the hole stands over.
-    GameObject* Tap(std::string name, std::string_view key, std::string state = "tap") const {
+    /// The hand taps whatever the hole stands over: a control from above, or the field where it is aimed at.
+    GameObject* Tap(std::string name, std::string_view key, std::string state = "tap",
+                    bool onField = false) const {
         const Widget hint(*Notice(std::move(name), key));
-        const Widget ripple = hint.Icon("ui/ring", 200);
+        const Widget ripple = hint.Icon("ui/ring", kRippleSide).Named("hintRing");
         const Widget hand = AddHand(hint);
+        const RectTransform* note = &NoteOf(hint);
         const auto pose = [=, self = *this](float t) {
+            const Touch touch = self.Place(hand, *note, onField);
             const float age = std::fmod(t + 0.5f, 1.0f);
-            MoveTo(ripple.Tint(theme::kTeal.withAlpha(1 - age)), self.holeCenter());
-            ripple.object()->localScale = Vec2{1, 1} * Lerp(0.7f, 1.4f, age);
+            MoveTo(ripple.Tint(theme::kTeal.withAlpha(1 - age)), touch.point);
+            const float fullSize = kRippleSide / 2 * self.pixelsPerUnit();
+            ripple.object()->localScale = Vec2{1, 1} * (Lerp(0.4f, 1.0f, age) * touch.room / fullSize);
             const float lift = std::abs(std::cos(t * kPi));
-            MoveTo(hand, self.holeCenter());
-            hand.object()->localPosition += kTouchPoint + kLift * lift;
+            self.Lift(hand, touch.point, lift);
             hand.object()->localScale = Vec2{1, 1} * Lerp(0.88f, 1.0f, lift);
         };
         hint.object()->Add<Animator>().AddState({std::move(state), kTapSeconds, pose, true});
         return hint.object();
     }
 
-    /// The hand drags from the hole to a marked place on the ground.
+    /// The hand drags from the hole's control to a marked place on the ground.
     GameObject* Drag(std::string name, std::initializer_list<Drop> drops) const {
         const Widget hint = Add(std::move(name));
         Label* note = AddNote(hint, {}).label();
+        const RectTransform* panel = &NoteOf(hint);
         const Widget marker = hint.Box().Named("dropMarker").Size(120, 120);
         marker.Picture("ui/disc").Tint(theme::kTeal.withAlpha(0.3f));
         Pulse(marker.Picture("ui/ring").Tint(theme::kTeal), 0.1f);
@@ -75,7 +99,8 @@ public:
                 const float way = Eased(Ease::InOutCubic, Clamp01((t - 0.15f) / 0.6f));
                 note->SetKey(drop.key);
                 MoveTo(marker, ground);
-                MoveTo(hand, Lerp(self.holeCenter(), ground, way));
+                const Vec2 start = self.Place(hand, *panel, false).point;
+                self.Lift(hand, Lerp(start, ground, way), 0);
                 hand.Tint(kWhite.withAlpha(Clamp01(std::min(t * 10 + 0.3f, (1 - t) * 10))));
             };
             animator.AddState({drop.state, kDragSeconds, pose, true});
@@ -92,6 +117,11 @@ private:
         return note.Caption(key, {36, theme::kText, false}).Named("hintText").Lines(3).Flex().Left();
     }
 
+    /// The panel that holds the lesson's text.
+    static const RectTransform& NoteOf(Widget hint) {
+        return hint.object()->find("hintText")->parent()->Get<RectTransform>();
+    }
+
     static Widget AddHand(Widget hint) {
         const Widget hand = hint.Icon("icons/hand", kHandSize).Named("hintHand");
         hand.object()->localRotation = kHandDegrees;
@@ -99,9 +129,64 @@ private:
         return hand;
     }
 
-    Vec2 holeCenter() const { return root.object()->Get<HoleOverlay>().center * engine.screenSize(); }
+    float pixelsPerUnit() const { return root.rect()->screenRect().size().x / root.rect()->size().x; }
+
+    /// The fingertip hovers over `point`, raised by `lift` of its way between taps.
+    void Lift(Widget hand, Vec2 point, float lift) const {
+        MoveTo(hand, point + Vec2{0, (kHover + kLift * lift) * pixelsPerUnit()});
+    }
+
+    /// The place on the hole's control from which the hand, at rest and lifted, stays on the screen and
+    /// covers no text; else the first place. Leaves the hand at its full size.
+    Touch Place(Widget hand, const RectTransform& note, bool onField) const {
+        const Rect target = root.object()->Get<RaycastHole>().hole->screenRect();
+        const Rect lesson = note.screenRect();
+        hand.object()->localScale = {1, 1};
+        const auto onTop = [&](float place) {
+            return Vec2{Lerp(target.min.x, target.max.x, place), target.max.y};
+        };
+        Vec2 chosen = onField ? target.center() : onTop(kTouchPlaces[0]);
+        for (const float place : onField ? std::span<const float>() : kTouchPlaces) {
+            if (Clear(hand, onTop(place), lesson)) {
+                chosen = onTop(place);
+                break;
+            }
+        }
+        float room = lesson.distanceTo(chosen);
+        ForEachText([&](Rect text) { room = std::min(room, text.distanceTo(chosen)); });
+        const float unit = pixelsPerUnit();
+        return {chosen, std::clamp(room - kTextMargin * unit, 0.0f, kRippleReach * unit)};
+    }
+
+    /// Whether the hand over `point` stays on the screen and off every text on all its way.
+    bool Clear(Widget hand, Vec2 point, Rect lesson) const {
+        Lift(hand, point, 1);
+        const Rect lifted = hand.rect()->screenRect();
+        Lift(hand, point, 0);
+        const Rect resting = hand.rect()->screenRect();
+        const Rect reach{{std::min(lifted.min.x, resting.min.x), std::min(lifted.min.y, resting.min.y)},
+                         {std::max(lifted.max.x, resting.max.x), std::max(lifted.max.y, resting.max.y)}};
+        const Rect screen{{}, engine.screenSize()};
+        return screen.clippedTo(reach) == reach && !Covers(reach, lesson);
+    }
+
+    bool Covers(Rect reach, Rect lesson) const {
+        bool covers = reach.overlaps(lesson);
+        ForEachText([&](Rect text) { covers = covers || reach.overlaps(text); });
+        return covers;
+    }
+
+    /// Every text that the duel's screen shows now.
+    template <typename Visit>
+    void ForEachText(Visit visit) const {
+        texts->ForEachObject([&](GameObject& object) {
+            const auto* label = object.active() ? object.Find<Label>() : nullptr;
+            if (label && label->running() && !label->text().empty()) visit(label->screenTextRect());
+        });
+    }
 
     Widget root;
+    GameObject* texts;
     Engine& engine;
 };
 
@@ -139,7 +224,7 @@ void AddHints(const Hints& hints, Tutorial& lesson) {
     lesson.noti_defense = hints.Notice("noti_defense", "tutorial_incoming");
     lesson.right = hints.Tap("right", "tutorial_look_across");
     lesson.icbm = hints.Tap("icbm", "tutorial_pick_missile");
-    lesson.icbmAttack = hints.Tap("icbmAttack", "tutorial_aim");
+    lesson.icbmAttack = hints.Tap("icbmAttack", "tutorial_aim", "tap", true);
     lesson.attack = hints.Tap("attack", "tutorial_fire");
     lesson.noti_attack = hints.Notice("noti_attack", "tutorial_done");
 }
@@ -174,7 +259,7 @@ void AddTutorial(Scene& scene, const BattleUI& ui) {
     lesson.tutorial->Add<RaycastHole>();
 
     SetTargets(lesson, ui.object());
-    AddHints(Hints(overlay), lesson);
+    AddHints(Hints(overlay, ui.object()), lesson);
     ExplainTruce(*lesson.icbm, ui);
 
     const Widget skip = overlay.TextButton("btnSkip", "tutorial_skip", theme::kGlass);
