@@ -59,6 +59,8 @@ TEST_F(TextTest, ANumberStaysOnTheLineOfItsWord) {
         {"Batterie Stufe 1", "Batterie", "Stufe 1", "de"},
         {"بطارية المستوى 1", "بطارية", "المستوى 1", "ar"},
         {"Zins je Welle +3", "Zins je", "Welle +3", "de"},
+        // A count and its unit stay together too.
+        {"Einnahmen seit 6 s", "Einnahmen", "seit 6 s", "de"},
     };
     for (const Case& words : cases) {
         const auto width = [&](std::string_view shown) {

@@ -48,19 +48,23 @@ bool ReadsFromRight(std::string_view language, const char* text) {
     return false;
 }
 
-/// A number stays on the line of the word before it ("Stufe 1", "Wave 3/5"): the space before it, and
-/// before a sign that leads it, becomes a no-break space.
+/// A number stays on the line of its words ("Stufe 1", "Wave 3/5", "6 Sekunden"): the space before it, before
+/// a sign that leads it, and between it and a word that follows, becomes a no-break space.
 std::string BindNumbers(const char* text) {
     std::string bound;
+    bool afterFigure = false;
     for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
         const char* next = g_utf8_next_char(at);
         const bool leading = *next == '+' || *next == '-' || *next == '$';
         const char* figure = leading ? next + 1 : next;
-        if (*at == ' ' && *figure != '\0' && g_unichar_isdigit(g_utf8_get_char(figure))) {
+        const bool beforeFigure = *figure != '\0' && g_unichar_isdigit(g_utf8_get_char(figure));
+        const bool beforeWord = *next != '\0' && g_unichar_isalpha(g_utf8_get_char(next));
+        if (*at == ' ' && (beforeFigure || (afterFigure && beforeWord))) {
             bound += "\u00a0";
         } else {
             bound.append(at, next);
         }
+        afterFigure = g_unichar_isdigit(g_utf8_get_char(at));
     }
     return bound;
 }
