@@ -1,6 +1,9 @@
 // The look of the lesson: a note at the top that says what to do, and a hand that shows it. The hand and its
 // ring keep off every count, price and text of the screen, and off the note.
+#include <algorithm>
+#include <limits>
 #include <span>
+#include <vector>
 
 #include "duel/tutorial/tutorial.h"
 #include "platform/drawing/camera.h"
@@ -140,26 +143,26 @@ private:
     /// covers no text; else the first place. Leaves the hand at its full size.
     Touch Place(Widget hand, const RectTransform& note, bool onField) const {
         const Rect target = root.object()->Get<RaycastHole>().hole->screenRect();
-        const Rect lesson = note.screenRect();
+        const std::vector<Rect> keepClear = TextsAnd(note.screenRect());
         hand.object()->localScale = {1, 1};
         const auto onTop = [&](float place) {
             return Vec2{Lerp(target.min.x, target.max.x, place), target.max.y};
         };
         Vec2 chosen = onField ? target.center() : onTop(kTouchPlaces[0]);
         for (const float place : onField ? std::span<const float>() : kTouchPlaces) {
-            if (Clear(hand, onTop(place), lesson)) {
+            if (Clear(hand, onTop(place), keepClear)) {
                 chosen = onTop(place);
                 break;
             }
         }
-        float room = lesson.distanceTo(chosen);
-        ForEachText([&](Rect text) { room = std::min(room, text.distanceTo(chosen)); });
+        float room = std::numeric_limits<float>::max();
+        for (const Rect& text : keepClear) room = std::min(room, text.distanceTo(chosen));
         const float unit = pixelsPerUnit();
         return {chosen, std::clamp(room - kTextMargin * unit, 0.0f, kRippleReach * unit)};
     }
 
-    /// Whether the hand over `point` stays on the screen and off every text on all its way.
-    bool Clear(Widget hand, Vec2 point, Rect lesson) const {
+    /// Whether the hand over `point` stays on the screen and off every one of `keepClear` on all its way.
+    bool Clear(Widget hand, Vec2 point, std::span<const Rect> keepClear) const {
         Lift(hand, point, 1);
         const Rect lifted = hand.rect()->screenRect();
         Lift(hand, point, 0);
@@ -167,22 +170,19 @@ private:
         const Rect reach{{std::min(lifted.min.x, resting.min.x), std::min(lifted.min.y, resting.min.y)},
                          {std::max(lifted.max.x, resting.max.x), std::max(lifted.max.y, resting.max.y)}};
         const Rect screen{{}, engine.screenSize()};
-        return screen.clippedTo(reach) == reach && !Covers(reach, lesson);
+        return screen.clippedTo(reach) == reach &&
+               std::ranges::none_of(keepClear, [&](const Rect& text) { return reach.overlaps(text); });
     }
 
-    bool Covers(Rect reach, Rect lesson) const {
-        bool covers = reach.overlaps(lesson);
-        ForEachText([&](Rect text) { covers = covers || reach.overlaps(text); });
-        return covers;
-    }
-
-    /// Every text that the duel's screen shows now.
-    template <typename Visit>
-    void ForEachText(Visit visit) const {
+    /// `lesson`, and where every text that the duel's screen shows now stands. Each is laid out to find it,
+    /// so a placement gathers them once.
+    std::vector<Rect> TextsAnd(Rect lesson) const {
+        std::vector<Rect> found{lesson};
         texts->ForEachObject([&](GameObject& object) {
             const auto* label = object.active() ? object.Find<Label>() : nullptr;
-            if (label && label->running() && !label->text().empty()) visit(label->screenTextRect());
+            if (label && label->running() && !label->text().empty()) found.push_back(label->screenTextRect());
         });
+        return found;
     }
 
     Widget root;
