@@ -99,9 +99,9 @@ Widget AddAttackCard(Widget tray, int level) {
                        fmt::format("icons/attack_{}", level), level);
 }
 
-Purse Purse::Add(Widget screen, std::string cashName, std::string incomeName) {
+Purse Purse::Add(Widget screen, std::string cashName, std::string incomeName, float width) {
     const Widget purse = screen.Panel(theme::kGlass)
-                             .Size(380, theme::kTouchSize)
+                             .Size(width, theme::kTouchSize)
                              .At(kTopLeft, {theme::kMargin, -theme::kMargin});
     purse.Row().Padding(18, 0).Icon("icons/coin", 54);
     return {purse.Text("0", {42}).Named(std::move(cashName)).Flex(3).Left().label(),

@@ -49,7 +49,9 @@ struct Purse {
     Label* cash;
     Label* income;
 
-    static Purse Add(Widget screen, std::string cashName, std::string incomeName);
+    static constexpr float kWidth = 380;
+
+    static Purse Add(Widget screen, std::string cashName, std::string incomeName, float width = kWidth);
 };
 
 /// A row for icon buttons at the top right.

@@ -15,12 +15,11 @@ constexpr float kPurseWidth = 540;
 constexpr float kIncomeWidth = 300;
 
 void AddPurse(Widget screen, BattleUI& ui) {
-    const Purse purse = Purse::Add(screen, "balanceText", "incomeText");
-    ui.balanceText = purse.cash;
-    ui.incomeText = purse.income;
     // The figure is a bare number here, so it needs a heading, which also says how it is paid: the clock
     // of the duel pays a sixth of it every 5 s. The purse is wider than the level's to hold that.
-    Widget(*purse.cash->object().parent()).Size(kPurseWidth, theme::kTouchSize);
+    const Purse purse = Purse::Add(screen, "balanceText", "incomeText", kPurseWidth);
+    ui.balanceText = purse.cash;
+    ui.incomeText = purse.income;
     const Widget income = Widget(purse.income->object()).Size(kIncomeWidth, 0).At(kBottomRight, {-18, 5});
     income.Caption("duel_income", {20, theme::kMuted}).At(kTop, {0, 26}).Right();
 }
