@@ -12,8 +12,8 @@ namespace {
 
 constexpr Decimal kLargest = "79228162514264337593543950335"_dec;
 
-/// The table's text for an operation: the result, or how it fails. Only a zero divisor is an "error"; any other
-/// failure is an "overflow", and a whole part that an int cannot hold is "big".
+/// The table's text for an operation: the result, or how it fails. Only a zero divisor is an "error"; any
+/// other failure is an "overflow", and a whole part that an int cannot hold is "big".
 template <typename Operation>
 std::string Outcome(Operation operation, const char* failure = "overflow") {
     try {
@@ -35,17 +35,21 @@ TEST_P(DecimalTable, MatchesToTheDigitAndTheScale) {
         const std::vector<std::string> row{std::istream_iterator<std::string>(cells), {}};
         const Decimal a = Decimal::Parse(row.at(0));
         const Decimal b = Decimal::Parse(row.at(1));
-        EXPECT_THAT(row, testing::ElementsAre(a.text(), b.text(), (a + b).text(), (a - b).text(),
-                                              Outcome([&] { return (a * b).text(); }),
-                                              Outcome([&] { return (a / b).text(); }, b == 0 ? "error" : "overflow"),
-                                              std::to_string((a > b) - (a < b)),
-                                              Outcome([&] { return std::to_string(a.toInt()); }, "big"),
-                                              a.textOnePlace(), a.textTwoPlaces(), a.textGrouped()));
+        EXPECT_THAT(
+            row, testing::ElementsAre(a.text(), b.text(), (a + b).text(), (a - b).text(),
+                                      Outcome([&] { return (a * b).text(); }),
+                                      Outcome([&] { return (a / b).text(); }, b == 0 ? "error" : "overflow"),
+                                      std::to_string((a > b) - (a < b)),
+                                      Outcome([&] { return std::to_string(a.toInt()); }, "big"),
+                                      a.textOnePlace(), a.textTwoPlaces(), a.textGrouped()));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DecimalTable, testing::Values("decimal.tsv", "decimal-wide.tsv", "decimal-edge.tsv"),
-                         [](const auto& info) { return std::array{"Common", "Wide", "Edge"}.at(info.index); });
+INSTANTIATE_TEST_SUITE_P(Tables, DecimalTable,
+                         testing::Values("decimal.tsv", "decimal-wide.tsv", "decimal-edge.tsv"),
+                         ([](const auto& info) {
+                             return std::array{"Common", "Wide", "Edge"}.at(info.index);
+                         }));
 
 TEST(Decimal, ScaleAndTheSignOfZeroDoNotAffectValue) {
     EXPECT_EQ("9.5"_dec - "0.5"_dec, 9);
