@@ -72,6 +72,30 @@ TEST_F(TextTest, ANumberStaysOnTheLineOfItsWord) {
     }
 }
 
+TEST_F(TextTest, ANumberBindsOnlyTheWordsNextToIt) {
+    // A word between two numbers goes with the second, so a narrow box breaks between words at full size.
+    struct Case {
+        std::vector<std::string> lines;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {{"Raketen der Stufen 1", "bis 4 sowie", "Artillerieraketen"}, "de"},
+        {{"ဝင်ငွေ၊ 5", "စက္ကန့်တိုင်း 1/6"}, "my"},
+    };
+    for (const Case& words : cases) {
+        std::string whole = words.lines.front();
+        std::string broken = whole;
+        for (auto line = words.lines.begin() + 1; line != words.lines.end(); ++line) {
+            whole += ' ' + *line;
+            broken += '\n' + *line;
+        }
+        const Vec2 block = text.Measure({broken, {}, {}, words.locale}).size;
+        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {block.x, 0}, words.locale});
+        EXPECT_NEAR(wrapped.size.x, block.x, 1) << whole;
+        EXPECT_NEAR(wrapped.size.y, block.y, 1) << whole;
+    }
+}
+
 TEST_F(TextTest, KeepsWhatIsDrawnAndDropsTheRest) {
     const auto draw = [this](std::string_view words) {
         return text.Render({words, {}, {}, "en"}, 1).region.texture;

@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/owned.h"
 
@@ -48,23 +50,42 @@ bool ReadsFromRight(std::string_view language, const char* text) {
     return false;
 }
 
-/// A number stays on the line of its words ("Stufe 1", "Wave 3/5", "6 Sekunden"): the space before it, before
-/// a sign that leads it, and between it and a word that follows, becomes a no-break space.
-std::string BindNumbers(const char* text) {
-    std::string bound;
-    bool afterFigure = false;
-    for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
-        const char* next = g_utf8_next_char(at);
-        const bool leading = *next == '+' || *next == '-' || *next == '$';
-        const char* figure = leading ? next + 1 : next;
-        const bool beforeFigure = *figure != '\0' && g_unichar_isdigit(g_utf8_get_char(figure));
-        const bool beforeWord = *next != '\0' && g_unichar_isalpha(g_utf8_get_char(next));
-        if (*at == ' ' && (beforeFigure || (afterFigure && beforeWord))) {
-            bound += "\u00a0";
-        } else {
-            bound.append(at, next);
-        }
-        afterFigure = g_unichar_isdigit(g_utf8_get_char(at));
+bool StartsNumber(std::string_view word) {
+    if (!word.empty() && (word.front() == '+' || word.front() == '-' || word.front() == '$'))
+        word.remove_prefix(1);
+    return !word.empty() && g_unichar_isdigit(g_utf8_get_char(word.data()));
+}
+
+bool EndsNumber(std::string_view word) {
+    if (word.empty()) return false;
+    const char* last = g_utf8_find_prev_char(word.data(), word.data() + word.size());
+    return last != nullptr && g_unichar_isdigit(g_utf8_get_char(last));
+}
+
+bool StartsWord(std::string_view word) {
+    return !word.empty() && g_unichar_isalpha(g_utf8_get_char(word.data()));
+}
+
+/// A number stays on the line of its words ("Stufe 1", "Wave 3/5", "6 Sekunden"): the space before it, or
+/// before a sign that leads it, becomes a no-break space, and so does the space between it and the word after
+/// it, unless that word leads a number of its own. So "Stufen 1 bis 4 sowie" breaks as "Stufen 1 | bis 4
+/// sowie" and no run reaches past the words next to a number.
+std::string BindNumbers(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t from = 0;;) {
+        const std::size_t space = text.find(' ', from);
+        words.push_back(text.substr(from, space - from));
+        if (space == std::string_view::npos) break;
+        from = space + 1;
+    }
+    std::string bound(words.front());
+    for (std::size_t gap = 1; gap < words.size(); ++gap) {
+        const std::string_view before = words[gap - 1];
+        const std::string_view after = words[gap];
+        const bool leadsNumber = gap + 1 < words.size() && StartsNumber(words[gap + 1]);
+        const bool keep = StartsNumber(after) || (EndsNumber(before) && StartsWord(after) && !leadsNumber);
+        bound += keep ? "\u00a0" : " ";
+        bound += after;
     }
     return bound;
 }
