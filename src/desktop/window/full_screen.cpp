@@ -1,6 +1,8 @@
 #include "desktop/window/full_screen.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <span>
