@@ -1,7 +1,11 @@
 // The first duel, played as a newcomer would: by doing what the hand shows.
 #include "duel/tutorial/tutorial.h"
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/building.h"
+#include "battlefield/defenders/radar.h"
 #include "core/scene_names.h"
 #include "drive/controls.h"
+#include "level_battle/fire_control/cover.h"
 #include "menu/main_menu.h"
 #include "support/duel_test.h"
 
@@ -71,6 +75,16 @@ TEST_F(TutorialTest, NineteenStepsBuildABaseStopAMissileAndFireOne) {
           "btnBack", "btnCenterWeapon", "btnWeaponRadar", "btnWeaponAntiAirLv1", "btnBack", "btnCenterWar",
           "btnWeaponAntiAirMissileLv1", "btnBack", "btnRight"}) {
         ASSERT_NO_FATAL_FAILURE(FollowHint(control));
+    }
+    // Dropped where the rings are, the base holds: every building within the battery's ring, under the dome.
+    ASSERT_EQ(own().buildings.size(), 4);
+    ASSERT_EQ(own().antiAirs.size(), 1);
+    ASSERT_EQ(own().radars.size(), 1);
+    const Vec2 radar = own().radars.front()->object().position();
+    for (const Building* building : own().buildings) {
+        EXPECT_TRUE(Guards(*own().antiAirs.front(), *building)) << building->object().position().x;
+        EXPECT_LT((building->object().position() - radar).length(),
+                  savedProfile().radarData.radius.toFloat());
     }
     driver().Until("hintTime", "00:05");
     EXPECT_EQ(own().antiAirMissile(1).count, 0);

@@ -9,7 +9,9 @@
 #include "battlefield/defenders/building.h"
 #include "core/scene_names.h"
 #include "platform/drawing/camera.h"
+#include "platform/drawing/draw_list.h"
 #include "platform/files.h"
+#include "platform/ui/label.h"
 #include "services/analytics/analytics_init.h"
 #include "support/level_test.h"
 #include "support/process.h"
@@ -203,6 +205,22 @@ TEST_F(LevelPlayTest, PausingHoldsTheBattleAndRestartingOrQuittingRecordsNothing
     engine().world.UnloadScene(kMenuScene);
     EXPECT_FALSE(engine().world.isLoaded(kMenuScene)) << "it was loaded twice";
     EXPECT_THAT(events(), testing::IsEmpty());
+}
+
+TEST_F(LevelPlayTest, AdviceTellsOfABuildingOutsideEveryBatterysRing) {
+    StartLevel();
+    // The line is chosen as the screen is drawn.
+    const auto advice = [&] {
+        DrawList drawn;
+        engine().Draw(drawn, engine().screenSize());
+        return driver().find("advice")->Get<Label>().key();
+    };
+    constexpr float kBattery = 30;
+    const float reach = AddBattery(1, kBattery).radius.toFloat();
+    AddBuilding(1, kBattery - reach + 0.5f);
+    EXPECT_EQ(advice(), "advice_radar");
+    AddBuilding(1, kBattery - reach - 0.5f);
+    EXPECT_EQ(advice(), "advice_uncovered");
 }
 
 TEST_F(LevelPlayTest, TheShopOffersOnlyWhatIsAllowed) {

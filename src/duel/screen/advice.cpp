@@ -1,6 +1,7 @@
 #include "duel/screen/advice.h"
 
 #include "duel/side/player_state.h"
+#include "level_battle/fire_control/cover.h"
 
 namespace skarnwall {
 namespace {
@@ -17,8 +18,9 @@ bool CanIntercept(const PlayerState& side) {
 std::string_view BaseAdvice(const PlayerState& side) {
     if (side.viewsEnemyHalf() || side.openMenuInGame || side.activeMenu == DuelTray::Upgrades) return {};
     if (side.income == 0) return "duel_advice_build";
-    if (side.radars.empty()) return "duel_advice_radar";
     if (side.antiAirs.empty()) return "duel_advice_battery";
+    if (AnyUnguarded(side.buildings, side.antiAirs)) return "duel_advice_uncovered";
+    if (side.radars.empty()) return "duel_advice_radar";
     if (!CanIntercept(side)) return "duel_advice_interceptors";
     if (side.allowAttack && side.yourResult.attackBudget == 0) return "duel_advice_attack";
     return {};

@@ -126,7 +126,7 @@ void AddAdvice(Widget screen, std::function<std::string_view()> choose) {
         holder.Panel(theme::kGlass.edged(theme::kTeal)).Size(0, 68).Row().Padding(24, 0).Hug().Hidden();
     plate.At(kTop, {0, -theme::kTouchSize - 2 * theme::kMargin - 4});
     plate.Icon("icons/info", 38).Tint(theme::kTeal);
-    Label& line = *plate.Text({}, theme::kLabel).Hug(1500).label();
+    Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).label();
     holder.object()->Add<Flourish>(Animator::Time::Real,
                                    [plate, &line, pick = std::move(choose)](GameObject&, float) {
                                        const std::string_view key = pick();

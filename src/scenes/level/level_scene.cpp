@@ -2,6 +2,7 @@
 
 #include "battlefield/defenders/anti_air.h"
 #include "level_battle/battle_manager.h"
+#include "level_battle/fire_control/cover.h"
 #include "level_battle/hud/game_menu_control.h"
 #include "platform/engine.h"
 #include "platform/timing/animator.h"
@@ -20,9 +21,11 @@ constexpr Color kGiftColor = Color::Hex(0xffe9a8);
 std::string_view Advice(const BattleManager& battle) {
     if (!battle.step || battle.ended || !battle.isPlay) return {};
     if (!battle.isAttack) {
+        // In the order the base is best laid out: buildings, the batteries over them, the radar ahead.
         if (battle.buildings.empty()) return "advice_building";
-        if (battle.radars.empty()) return "advice_radar";
         if (battle.antiAirs.empty()) return "advice_battery";
+        if (AnyUnguarded(battle.buildings, battle.antiAirs)) return "advice_uncovered";
+        if (battle.radars.empty()) return "advice_radar";
     }
     const auto stocked = [&](const AntiAir* battery) { return battle.CheckMissilesCount(battery->level); };
     if (!battle.antiAirs.empty() && std::ranges::none_of(battle.antiAirs, stocked)) return "advice_ammo";
