@@ -1,16 +1,39 @@
 // The first duel, played as a newcomer would: by doing what the hand shows.
-#include "duel/tutorial/tutorial.h"
+#include <algorithm>
+#include <set>
+
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/building.h"
 #include "battlefield/defenders/radar.h"
 #include "core/scene_names.h"
 #include "drive/controls.h"
+#include "duel/tutorial/tutorial.h"
 #include "level_battle/fire_control/cover.h"
 #include "menu/main_menu.h"
 #include "support/duel_test.h"
 
 namespace skarnwall {
 namespace {
+
+/// Where each text stands in a picture of the whole screen, shadow and all, in screen pixels. A text is a
+/// texture of its own, while the art shares the pages of the atlas.
+std::vector<Rect> TextsIn(const DrawList& picture, const TextureSources& textures, Vec2 screen) {
+    std::vector<Rect> texts;
+    for (const Batch& batch : picture.batches) {
+        if (textures.at(batch.texture).resident) continue;
+        // Text stands upright, so the first corner of its quad and the last lie across from each other.
+        for (int quad = batch.firstVertex; quad + 4 <= batch.firstVertex + batch.vertexCount; quad += 4) {
+            const Vec2 one = picture.vertices[quad].position;
+            const Vec2 other = picture.vertices[quad + 3].position;
+            const Rect drawn = Rect{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                                    {std::max(one.x, other.x), std::max(one.y, other.y)}}
+                                   .clippedTo(batch.clip);
+            // The picture counts its rows from the top.
+            texts.push_back({{drawn.min.x, screen.y - drawn.max.y}, {drawn.max.x, screen.y - drawn.min.y}});
+        }
+    }
+    return texts;
+}
 
 class TutorialTest : public DuelTest {
 protected:
@@ -23,6 +46,23 @@ protected:
     static Tutorial& lesson() { return *Tutorial::Instance(); }
     Vec2 hole() { return lesson().overlay->center * engine().screenSize(); }
 
+    /// Draws a picture and gives each text in it to the label that wrote it: the smallest whose box holds the
+    /// text's middle, as boxes may overlap.
+    std::vector<std::pair<const Label*, Rect>> DrawnTexts(const std::vector<Label*>& labels) {
+        engine().Draw(picture, engine().screenSize());
+        std::vector<std::pair<Rect, const Label*>> boxes;
+        for (const Label* label : labels) boxes.emplace_back(controls::ScreenRect(label->object()), label);
+        std::ranges::sort(boxes, {}, [](const auto& box) { return box.first.size().x * box.first.size().y; });
+        std::vector<std::pair<const Label*, Rect>> texts;
+        for (const Rect& text : TextsIn(picture, desktop().graphics.textures(), engine().screenSize())) {
+            const auto box = std::ranges::find_if(
+                boxes, [&](const auto& entry) { return entry.first.contains(text.center()); });
+            if (box != boxes.end()) texts.emplace_back(box->second, text);
+        }
+        desktop().graphics.EndPicture();
+        return texts;
+    }
+
     /// Through a whole showing of the hint on screen, neither the hand nor a ring stands over a text of the
     /// screen or the lesson's own note.
     void ExpectAllReadable(std::string_view step) {
@@ -31,10 +71,16 @@ protected:
         for (int sample = 0; sample < 45; ++sample) {
             driver().RunFrames(6);
             std::vector<std::pair<std::string, Rect>> texts{{"the note", note}};
-            for (Label* label : controls::Labels(engine())) {
-                if (!label->object().isWithin(*lesson().tutorial)) {
-                    texts.emplace_back(label->text(), label->screenTextRect());
-                }
+            const std::vector<Label*> labels = controls::Labels(engine());
+            std::set<const Label*> drawn;
+            for (const auto& [label, where] : DrawnTexts(labels)) {
+                if (label->object().isWithin(*lesson().tutorial)) continue;
+                texts.emplace_back(label->text(), where);
+                drawn.insert(label);
+            }
+            for (const Label* label : labels) {
+                EXPECT_TRUE(drawn.contains(label) || label->object().isWithin(*lesson().tutorial))
+                    << "the picture lacks \"" << label->text() << "\" at " << step;
             }
             const Rect hand = driver().rect("hintHand");
             for (const auto& [text, where] : texts) {
@@ -49,6 +95,8 @@ protected:
             if (HasFailure()) return;
         }
     }
+
+    DrawList picture;
 
     void FollowHint(std::string_view control) {
         driver().Until([&] { return driver().usable(control); }, control);
