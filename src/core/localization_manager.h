@@ -1,6 +1,8 @@
 // Turns text keys into the texts of the chosen language, and switches the language.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,11 @@ public:
 
     /// A missing entry falls back to English, and then to the key.
     std::string GetText(std::string_view key) const;
+    /// The entry with its `{}` filled in, so that a figure of the rules is written in one place only.
+    template <typename... Args>
+    std::string Format(std::string_view key, const Args&... args) const {
+        return fmt::format(fmt::runtime(GetText(key)), args...);
+    }
     /// A locale code that is not offered changes nothing.
     void ChangeLanguage(std::string_view lang);
 };

@@ -156,7 +156,7 @@ TEST_P(EveryScreenTest, ReadsWhole) {
 INSTANTIATE_TEST_SUITE_P(Locales, EveryScreenTest, testing::ValuesIn(MainMenu::SupportedLocales),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST(TextFilesTest, EveryLanguageHasEveryEnglishKeyAndNoOther) {
+TEST(TextFilesTest, EveryLanguageHasEveryEnglishKeyWithItsBlanksAndNoOther) {
     Localization texts;
     texts.LoadTable("texts", FindAssetFolder() + "/text");
     EXPECT_THAT(texts.locales(), testing::UnorderedElementsAreArray(MainMenu::SupportedLocales));
@@ -165,8 +165,19 @@ TEST(TextFilesTest, EveryLanguageHasEveryEnglishKeyAndNoOther) {
         for (const auto& [key, text] : texts.entries("texts", code)) all.push_back(key);
         return all;
     };
+    // A figure is filled into each `{}`; a translation that drops one, or adds a brace, loses it.
+    const auto braces = [](std::string_view text) {
+        return std::ranges::count(text, '{') + std::ranges::count(text, '}');
+    };
+    const auto& english = texts.entries("texts", "en");
     for (const std::string_view code : MainMenu::SupportedLocales) {
         EXPECT_EQ(keys(std::string(code)), keys("en")) << code;
+        const auto& own = texts.entries("texts", std::string(code));
+        for (const auto& [key, words] : english) {
+            if (const auto found = own.find(key); found != own.end()) {
+                EXPECT_EQ(braces(found->second), braces(words)) << code << " " << key;
+            }
+        }
     }
 }
 
