@@ -65,13 +65,14 @@ void BattleController::OnGameMenuGiveUp() {
     if (ended) return;
     LocalPlayer().OnGameMenuGiveUp(EnenyPlayer().yourResult);
     EnenyPlayer().OnGameMenuWin(LocalPlayer().yourResult);
-    EndGame(false);
+    EndGame(DuelEnd::GaveUp);
 }
 
-void BattleController::EndGame(bool win) {
+void BattleController::EndGame(DuelEnd why) {
     if (ended) return;
+    ending = why;
     Halt();
-    LocalPlayer().EndGame(win);
+    LocalPlayer().EndGame(IsWin(why));
     engine().clock.timeScale = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "battlefield/battle_hooks.h"
 #include "core/pools/pooled_units.h"
 #include "duel/bot/bot_controller.h"
+#include "duel/duel_end.h"
 #include "duel/side/player_state.h"
 #include "level_battle/fire_control/battery_choice.h"
 #include "platform/scene/singleton.h"
@@ -21,6 +22,8 @@ public:
     /// Tunes the lead time; from 30 up it is never shortened.
     float fps = 30;
     std::optional<BotController> bot;
+    /// What decided the duel; empty while it runs, and after it is left undecided.
+    std::optional<DuelEnd> ending;
 
     /// Both sides and the bot exist.
     Signal<> OnBattleStarted;
@@ -52,7 +55,7 @@ public:
     void StartAttack();
     void OnGameMenuGiveUp();
     /// Stops game time. Only the first end counts.
-    void EndGame(bool win);
+    void EndGame(DuelEnd why);
     /// Clears the field and lets game time run, for leaving the scene.
     void Reset();
 

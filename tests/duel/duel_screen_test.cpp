@@ -1,6 +1,8 @@
 // The duel as the player handles it, from the search to the result.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "battlefield/defenders/building.h"
 #include "core/scene_names.h"
 #include "duel/battle_entry.h"
@@ -20,10 +22,16 @@ TEST(DuelReward, MedalsFollowTheGapInPower) {
     EXPECT_EQ(MedalsAtStake(false, 1000, 1000, 0), 0);
 }
 
-TEST_F(DuelTest, EveryEndPaysOnceAndIsSavedOnEitherSide) {
+TEST_F(DuelTest, EveryEndSaysWhyAndPaysOnceAndIsSavedOnEitherSide) {
     enum class End { Win, BothBroke, Loss, GiveUp };
+    const std::map<End, std::string_view> reasons{
+        {End::Win, "The enemy had no income for 6 seconds."},
+        {End::BothBroke, "Neither side had income for 6 seconds: a tie goes to you."},
+        {End::Loss, "You had no income for 6 seconds."},
+        {End::GiveUp, "You gave up."},
+    };
     for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
-        for (const End end : {End::Win, End::BothBroke, End::Loss, End::GiveUp}) {
+        for (const auto& [end, reason] : reasons) {
             SCOPED_TRACE(fmt::format("side {}, end {}", static_cast<int>(side), static_cast<int>(end)));
             profile().medal = 15;
             profile().ruby = 0;
@@ -35,6 +43,7 @@ TEST_F(DuelTest, EveryEndPaysOnceAndIsSavedOnEitherSide) {
 
             const bool win = end == End::Win || end == End::BothBroke;
             driver().Until("menuTitle", win ? "Victory" : "Defeat");
+            driver().Expect("menuReason", reason);
             own().Notify();
             driver().Expect("medalUp", win ? "+7" : "-3");
             EXPECT_TRUE(driver().visible(win ? "coinwin" : "coinloss"));

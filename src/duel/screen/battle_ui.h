@@ -77,6 +77,8 @@ public:
 
     GameObject* menuInGame = nullptr;
     Label* menuTitle = nullptr;
+    /// Says under the result's title why the duel ended.
+    Label* menuReason = nullptr;
     /// Stands in for the title while the duel runs.
     GameObject* menuInGameNotice = nullptr;
     GameObject* btnMenuInGameBack = nullptr;

@@ -8,10 +8,16 @@ namespace {
 
 /// For so long neither side can attack, or lose.
 constexpr float kTruceSeconds = 60;
-constexpr float kEndCountdownSeconds = 6;
 
 float IncomeShare(Decimal own, Decimal enemy) {
     return own == enemy ? 0.5f : (own / (own + enemy)).toFloat();
+}
+
+/// What the end of the countdown decides: the enemy loses when it has no income then, whatever the player
+/// has.
+DuelEnd IncomeEnd(Decimal own, Decimal enemy) {
+    if (enemy != 0) return DuelEnd::OwnWithoutIncome;
+    return own != 0 ? DuelEnd::EnemyWithoutIncome : DuelEnd::NeitherWithIncome;
 }
 
 }  // namespace
@@ -61,7 +67,9 @@ void BattleUI::UpdateProgress(float rate) {
 
 void BattleUI::StartEndCountdown() {
     const auto show = [this](float left) { endGame->SetText(fmt::format("{}", std::ceil(left))); };
-    const auto decide = [this] { BattleController::Instance()->EndGame(state->enemy->income == 0); };
+    const auto decide = [this] {
+        BattleController::Instance()->EndGame(IncomeEnd(state->income, state->enemy->income));
+    };
     endGameBanner->SetActive(true);
     show(kEndCountdownSeconds);
     tweenId = engine()

@@ -1,5 +1,7 @@
 // The menu of a running duel, which turns into its result.
+#include "core/localization_manager.h"
 #include "core/play_controler.h"
+#include "duel/battle_controller.h"
 #include "duel/screen/battle_ui.h"
 #include "duel/screen/duel_reward.h"
 #include "platform/engine.h"
@@ -14,6 +16,18 @@ void ShowTotals(const BattleUI::Totals& labels, const ResultLevel& tally) {
     labels(2)->SetText(tally.defenseBudget.textGrouped());
     labels(3)->SetText(tally.damage.textGrouped());
     labels(4)->SetText(tally.attackBudget.textGrouped());
+}
+
+/// Why the duel ended, in a line.
+std::string EndingLine(DuelEnd end) {
+    const LocalizationManager& texts = *LocalizationManager::Instance();
+    switch (end) {
+        case DuelEnd::EnemyWithoutIncome: return texts.Format("duel_end_enemy_broke", kEndCountdownSeconds);
+        case DuelEnd::NeitherWithIncome: return texts.Format("duel_end_both_broke", kEndCountdownSeconds);
+        case DuelEnd::OwnWithoutIncome: return texts.Format("duel_end_own_broke", kEndCountdownSeconds);
+        case DuelEnd::GaveUp: return texts.GetText("duel_end_gave_up");
+    }
+    return {};
 }
 
 }  // namespace
@@ -32,8 +46,11 @@ void BattleUI::ShowResult(const PlayerState& s) {
     for (GameObject* running : {btnMenuInGameBack, btnMenuInGameGiveUp, menuInGameNotice}) {
         running->SetActive(false);
     }
-    for (GameObject* ended : {btnMenuInGameMainMenu, menuInGameResult}) ended->SetActive(true);
+    for (GameObject* ended : {btnMenuInGameMainMenu, menuInGameResult, &menuReason->object()}) {
+        ended->SetActive(true);
+    }
     menuTitle->SetKey(s.isWin ? "win" : "loss");
+    if (const auto& ending = BattleController::Instance()->ending) menuReason->SetText(EndingLine(*ending));
     winImage->sprite = s.isWin ? spriteWin : spriteLoss;
     if (!std::exchange(medalApplied, true)) PayOut(s);
 }

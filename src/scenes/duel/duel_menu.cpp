@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kLineHeight = 74;
 constexpr float kFigureWidth = 210;
+constexpr float kReasonHeight = 44;
+/// Room for the result's reason line as well as for every total.
+constexpr Vec2 kMenuSize{1280, 780};
 
 struct TotalLine {
     std::string_view icon;
@@ -73,13 +76,18 @@ void AddResult(Widget result, BattleUI& ui) {
 }  // namespace
 
 void AddDuelMenu(Widget screen, BattleUI& ui, PlayerInput& input) {
-    const Dialog dialog = Dialog::Add(screen, {}, {1280, 720}).OpenOnActivation();
+    const Dialog dialog = Dialog::Add(screen, {}, kMenuSize).OpenOnActivation();
     ui.menuInGame = dialog.root.Named("menuInGame").Hidden().object();
     ui.menuTitle = dialog.title.Named("menuTitle").label();
     ui.menuInGameNotice = dialog.sheet.Caption("duel_goes_on", theme::kTitle)
                               .At(kTop, {0, -24})
                               .Named("menuInGameNotice")
                               .object();
+    ui.menuReason = dialog.body.Text({}, theme::kBody.in(theme::kMuted))
+                        .Named("menuReason")
+                        .Size(0, kReasonHeight)
+                        .Hidden()
+                        .label();
 
     const Widget report = dialog.body.Box().Flex().Row(30);
     AddResult(report.Box().Size(380, 0), ui);
