@@ -70,14 +70,16 @@ void BattleManager::Reset() {
 }
 
 void BattleManager::DetectedGameOver() {
-    if (buildings.empty()) EndGame(false);
+    if (buildings.empty()) EndGame(LevelEnd::LastBuildingLost);
 }
 
-Sequence BattleManager::WaitingEndGame(bool win) {
+Sequence BattleManager::WaitingEndGame(LevelEnd why) {
     if (ended) co_return;
     GameMenuControl::Instance()->OnEndGamePrefix();
     co_await Seconds(kEndSeconds);
     ended = true;
+    ending = why;
+    const bool win = why == LevelEnd::EveryWaveCleared;
     StopAllSequences();
     AudioManager::Instance()->StopMusic();
     GameMenuControl::Instance()->OnEndGame(win);

@@ -7,6 +7,9 @@
 
 namespace skarnwall {
 
+/// What decides an attempt at a level.
+enum class LevelEnd { EveryWaveCleared, LastBuildingLost };
+
 class BattleManager : public Singleton<BattleManager, BaseManager>, public LevelBattle {
 public:
     // Set by the scene.
@@ -19,6 +22,8 @@ public:
     const Step* step = nullptr;
     /// This attempt has its result. No wave and no other result follows until a restart.
     bool ended = false;
+    /// What decided it, once `ended`.
+    LevelEnd ending = LevelEnd::EveryWaveCleared;
     /// What the result paid.
     int rubiesWon = 0;
 
@@ -27,7 +32,7 @@ public:
     void InitGame();
     void PauseGame();
     void PlayGame();
-    void EndGame(bool win) { StartSequence(WaitingEndGame(win)); }
+    void EndGame(LevelEnd why) { StartSequence(WaitingEndGame(why)); }
     /// Clears the battle in place; `RestartGame` then opens its first wave.
     void Reset();
     void RestartGame() { NextStep(); }
@@ -65,7 +70,7 @@ private:
     void WaitingFire();
     Sequence FireLoop();
     Sequence WaitingNextStep();
-    Sequence WaitingEndGame(bool win);
+    Sequence WaitingEndGame(LevelEnd why);
 
     /// The pause between a cleared wave and the next is running.
     bool waitingNextStep = false;

@@ -27,7 +27,7 @@ void BattleManager::NextStep() {
     step = next == steps.end() ? nullptr : &*next;
     isAttack = false;
     stepAttackFinish = !step;
-    step ? WaitingFire() : EndGame(true);
+    step ? WaitingFire() : EndGame(LevelEnd::EveryWaveCleared);
 }
 
 void BattleManager::WaitingFire() {

@@ -97,7 +97,8 @@ TEST_F(LevelPlayTest, ALevelWithEveryAttackerIsWon) {
         drag btnWeaponAntiTank 4
         expect cash 64.5
         tap btnFire
-        until menuTitle Victory)");
+        until menuTitle Victory
+        expect menuReason You held off every wave.)");
 
     const ResultLevel& result = *root().resultGameLevel.find(0, 0);
     EXPECT_TRUE(result.isWin);
@@ -120,6 +121,7 @@ TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
     driver().RunScript(R"(
         tap btnFire
         until menuTitle Defeat
+        expect menuReason Your last building fell.
         tap btnPlayPause
         wait 30)");
     EXPECT_THAT(events(), ElementsAre(kFail));
@@ -128,8 +130,9 @@ TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
     EXPECT_EQ(root().systemData.ruby, 0);
     EXPECT_GT(desktop().device.vibrations(), 0);
 
+    driver().RunScript("tap btnPlayPause\nuntil menuRestart");
+    EXPECT_FALSE(driver().visible("menuReason")) << "a paused attempt has no result";
     driver().RunScript(R"(
-        tap btnPlayPause
         tap menuRestart
         expect income +0
         tap btnBack)");

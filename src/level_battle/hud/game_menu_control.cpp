@@ -41,6 +41,8 @@ void GameMenuControl::OnEndGamePrefix() const {
 void GameMenuControl::OnEndGame(bool isWin) {
     btnPlayPause->Get<Button>().interactable = true;
     menuTitle->SetKey(isWin ? "win" : "loss");
+    const bool cleared = BattleManager::Instance()->ending == LevelEnd::EveryWaveCleared;
+    menuReason->SetKey(cleared ? "level_end_cleared" : "level_end_base_lost");
     menuContinue->SetActive(false);
     OnMenu();
 }

@@ -18,6 +18,8 @@ public:
     const Sprite* spritePause = nullptr;
     GameObject* menu = nullptr;
     Label* menuTitle = nullptr;
+    /// Says under the result's title what decided it.
+    Label* menuReason = nullptr;
     GameObject* menuContinue = nullptr;
 
     /// The menu is hidden.

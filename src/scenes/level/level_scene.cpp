@@ -14,7 +14,9 @@ namespace skarnwall {
 namespace {
 
 constexpr Vec2 kPauseSize{620, 500};
-constexpr Vec2 kResultSize{980, 690};
+constexpr float kReasonHeight = 44;
+/// The pause menu's, grown by the summary and the reason line.
+constexpr Vec2 kResultSize{980, 750};
 constexpr Color kGiftColor = Color::Hex(0xffe9a8);
 
 /// The key of what the player should do next, if anything is amiss.
@@ -78,17 +80,19 @@ Widget AddSummary(Widget body, const BattleManager& manager) {
 /// One dialog is both the pause menu and, without its resume entry, the result.
 class MenuShape : public Component {
 public:
-    MenuShape(Dialog menu, Widget tally, const GameObject& resumeEntry)
-        : dialog(menu), summary(tally), resume(resumeEntry) {}
+    MenuShape(Dialog menu, Widget why, Widget tally, const GameObject& resumeEntry)
+        : dialog(menu), reason(why), summary(tally), resume(resumeEntry) {}
 
     void OnEnable() override {
         const bool result = !resume.activeSelf();
+        reason.object()->SetActive(result);
         summary.object()->SetActive(result);
         dialog.sheet.rect()->sizeDelta = result ? kResultSize : kPauseSize;
     }
 
 private:
     Dialog dialog;
+    Widget reason;
     Widget summary;
     const GameObject& resume;
 };
@@ -98,13 +102,16 @@ void AddMenu(Scene& scene, BattleManager& manager, GameMenuControl& hud) {
     const Dialog dialog = Dialog::Add(layer, "options", kPauseSize);
     hud.menu = dialog.OpenOnActivation().root.Named("menu").Hidden().object();
     hud.menuTitle = dialog.title.Named("menuTitle").label();
+    const Widget reason =
+        dialog.body.Text({}, theme::kBody.in(theme::kMuted)).Named("menuReason").Size(0, kReasonHeight);
+    hud.menuReason = reason.label();
     const Widget summary = AddSummary(dialog.body, manager);
     hud.menuContinue = dialog.body.TextButton("menuContinue", "resume", theme::kPrimary)
                            .OnClick([&] { hud.OnGame(); })
                            .object();
     dialog.body.TextButton("menuRestart", "restart").OnClick([&] { hud.OnRestart(); });
     dialog.body.TextButton("menuMainMenu", "main_menu").OnClick([&] { hud.OnQuit(); });
-    hud.menu->Add<MenuShape>(dialog, summary, *hud.menuContinue);
+    hud.menu->Add<MenuShape>(dialog, reason, summary, *hud.menuContinue);
 
     // In front of the menu, which it also closes.
     const Widget pause =
