@@ -17,6 +17,9 @@ public:
     Label* wave = nullptr;
     /// The reward of the present wave.
     Label* fireGift = nullptr;
+    /// That reward with its caption, and what stands in their place on the last wave, which pays nothing.
+    GameObject* fireReward = nullptr;
+    GameObject* lastWave = nullptr;
 
     /// The present wave; null before the first and after the last.
     const Step* step = nullptr;
@@ -71,6 +74,8 @@ private:
     Sequence FireLoop();
     Sequence WaitingNextStep();
     Sequence WaitingEndGame(LevelEnd why);
+    /// The wave numbered one higher, or the first when there is none yet; null when none follows.
+    static const Step* StepAfter(const Step* current);
 
     /// The pause between a cleared wave and the next is running.
     bool waitingNextStep = false;

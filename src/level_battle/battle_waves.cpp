@@ -20,11 +20,16 @@ constexpr float kWavePauseSeconds = 1;
 
 }  // namespace
 
-void BattleManager::NextStep() {
+const Step* BattleManager::StepAfter(const Step* current) {
     const std::vector<Step>& steps = level().steps;
-    const auto next = step ? std::ranges::find(steps, step->step + 1, &Step::step) : steps.begin();
-    if (step && next != steps.end()) Earn(step->point + incomePerStep);
-    step = next == steps.end() ? nullptr : &*next;
+    const auto next = current ? std::ranges::find(steps, current->step + 1, &Step::step) : steps.begin();
+    return next == steps.end() ? nullptr : &*next;
+}
+
+void BattleManager::NextStep() {
+    const Step* next = StepAfter(step);
+    if (step && next) Earn(step->point + incomePerStep);
+    step = next;
     isAttack = false;
     stepAttackFinish = !step;
     step ? WaitingFire() : EndGame(LevelEnd::EveryWaveCleared);
@@ -34,6 +39,10 @@ void BattleManager::WaitingFire() {
     wave->SetText(fmt::format("{} {}/{}", LocalizationManager::Instance()->GetText("wave"), step->step,
                               level().steps.size()));
     fireGift->SetText("+" + step->point.text());
+    // Clearing the last wave wins the level and pays nothing, so it offers no reward.
+    const bool last = !StepAfter(step);
+    fireReward->SetActive(!last);
+    lastWave->SetActive(last);
     ReloadActiveButton();
     GameMenuControl::Instance()->WaitingFire();
 }

@@ -82,7 +82,10 @@ TEST_F(LevelPlayTest, ALevelWithEveryAttackerIsWon) {
         tap speed
         expect speed 1.5x
         tap btnFire
-        until wave Wave 2/2
+        until wave Wave 2/2)");
+    EXPECT_FALSE(driver().visible("fireGift")) << "the last wave pays nothing";
+    driver().RunScript(R"(
+        expect lastWave Last wave
         expect cash 106.5
         expect btnWeaponAntiAirMissileLv1 3
         tap btnBack

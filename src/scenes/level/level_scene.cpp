@@ -140,6 +140,13 @@ void BuildLevelScene(Scene& scene) {
     const Widget gift = fire.Box().Size(236, 40).At(kBottom, {0, 14}).Row(8).Gather(kCenter);
     gift.Caption("fire_reward", {24, kGiftColor}).Hug(160);
     manager.fireGift = gift.Text({}, theme::kLabel.in(kGiftColor)).Named("fireGift").Hug(80).label();
+    manager.fireReward = gift.object();
+    manager.lastWave = fire.Caption("fire_last_wave", {24, kGiftColor})
+                           .Named("lastWave")
+                           .Size(236, 40)
+                           .At(kBottom, {0, 14})
+                           .Hidden()
+                           .object();
     AddMenu(scene, manager, hud);
 }
 
