@@ -5,6 +5,7 @@
 #include "battlefield/defenders/radar.h"
 #include "core/audio_manager.h"
 #include "core/play_controler.h"
+#include "duel/duel_clock.h"
 #include "duel/input/effect_maker_manager.h"
 #include "platform/engine.h"
 
@@ -12,7 +13,6 @@ namespace skarnwall {
 namespace {
 
 constexpr int kStartBalance = 50;
-constexpr float kTickSeconds = 5;
 constexpr int kTicksPerLevelUp = 120;
 constexpr float kFirstDecisionSeconds = 1;
 

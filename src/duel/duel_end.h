@@ -3,9 +3,6 @@
 
 namespace skarnwall {
 
-/// Once the truce is over, a side that has no income for so long decides the duel.
-inline constexpr float kEndCountdownSeconds = 6;
-
 enum class DuelEnd {
     /// At the end of the countdown the enemy had no income and the player had some.
     EnemyWithoutIncome,

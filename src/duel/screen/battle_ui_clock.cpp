@@ -1,13 +1,11 @@
 // The duel's three clocks, and the rule that ends it: a side without income has six seconds to find some.
 #include "duel/battle_controller.h"
+#include "duel/duel_clock.h"
 #include "duel/screen/battle_ui.h"
 #include "platform/engine.h"
 
 namespace skarnwall {
 namespace {
-
-/// For so long neither side can attack, or lose.
-constexpr float kTruceSeconds = 60;
 
 float IncomeShare(Decimal own, Decimal enemy) {
     return own == enemy ? 0.5f : (own / (own + enemy)).toFloat();

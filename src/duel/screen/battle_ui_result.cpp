@@ -2,6 +2,7 @@
 #include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "duel/battle_controller.h"
+#include "duel/duel_clock.h"
 #include "duel/screen/battle_ui.h"
 #include "duel/screen/duel_reward.h"
 #include "platform/engine.h"

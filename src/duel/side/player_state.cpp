@@ -1,10 +1,10 @@
 #include "duel/side/player_state.h"
 
+#include "duel/duel_clock.h"
+
 namespace skarnwall {
 namespace {
 
-/// An income is paid out over this many ticks.
-constexpr int kTicksPerIncome = 6;
 constexpr ByBuilding<int> kBuildingLimitStep{3, 3, 3, 2, 2, 2, 1, 1, 1};
 constexpr Decimal kLateAttackReloadFloor = "0.5"_dec;
 
