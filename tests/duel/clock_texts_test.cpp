@@ -17,8 +17,9 @@ std::string Spelled(float seconds) {
     constexpr std::array kNumbers{"zero", "one", "two",   "three", "four",
                                   "five", "six", "seven", "eight", "nine"};
     if (seconds == 60) return "minute";
-    const int whole = static_cast<int>(seconds);
-    return whole == seconds && whole < 10 ? kNumbers.at(whole) : fmt::format("{}", seconds);
+    const auto whole = static_cast<std::size_t>(seconds);
+    return static_cast<float>(whole) == seconds && whole < kNumbers.size() ? kNumbers.at(whole)
+                                                                           : fmt::format("{}", seconds);
 }
 
 TEST(DuelClockTextsTest, EnglishStatesTheFiguresOfTheRules) {

@@ -51,6 +51,7 @@ protected:
     std::vector<std::pair<const Label*, Rect>> DrawnTexts(const std::vector<Label*>& labels) {
         engine().Draw(picture, engine().screenSize());
         std::vector<std::pair<Rect, const Label*>> boxes;
+        boxes.reserve(labels.size());
         for (const Label* label : labels) boxes.emplace_back(controls::ScreenRect(label->object()), label);
         std::ranges::sort(boxes, {}, [](const auto& box) { return box.first.size().x * box.first.size().y; });
         std::vector<std::pair<const Label*, Rect>> texts;
@@ -96,8 +97,6 @@ protected:
         }
     }
 
-    DrawList picture;
-
     void FollowHint(std::string_view control) {
         driver().Until([&] { return driver().usable(control); }, control);
         const int step = lesson().tutorialStep;
@@ -109,6 +108,9 @@ protected:
         }
         ASSERT_EQ(lesson().tutorialStep, step + 1) << control;
     }
+
+    /// Reused for each sample, as a picture is large.
+    DrawList picture;
 };
 
 TEST_F(TutorialTest, NineteenStepsBuildABaseStopAMissileAndFireOne) {
