@@ -70,16 +70,14 @@ void BattleManager::Reset() {
 }
 
 void BattleManager::DetectedGameOver() {
-    if (buildings.empty()) EndGame(LevelEnd::LastBuildingLost);
+    if (buildings.empty()) EndGame(false);
 }
 
-Sequence BattleManager::WaitingEndGame(LevelEnd why) {
+Sequence BattleManager::WaitingEndGame(bool win) {
     if (ended) co_return;
     GameMenuControl::Instance()->OnEndGamePrefix();
     co_await Seconds(kEndSeconds);
     ended = true;
-    ending = why;
-    const bool win = why == LevelEnd::EveryWaveCleared;
     StopAllSequences();
     AudioManager::Instance()->StopMusic();
     GameMenuControl::Instance()->OnEndGame(win);

@@ -7,9 +7,6 @@
 
 namespace skarnwall {
 
-/// What decides an attempt at a level.
-enum class LevelEnd { EveryWaveCleared, LastBuildingLost };
-
 class BattleManager : public Singleton<BattleManager, BaseManager>, public LevelBattle {
 public:
     // Set by the scene.
@@ -25,8 +22,6 @@ public:
     const Step* step = nullptr;
     /// This attempt has its result. No wave and no other result follows until a restart.
     bool ended = false;
-    /// What decided it, once `ended`.
-    LevelEnd ending = LevelEnd::EveryWaveCleared;
     /// What the result paid.
     int rubiesWon = 0;
 
@@ -35,7 +30,7 @@ public:
     void InitGame();
     void PauseGame();
     void PlayGame();
-    void EndGame(LevelEnd why) { StartSequence(WaitingEndGame(why)); }
+    void EndGame(bool win) { StartSequence(WaitingEndGame(win)); }
     /// Clears the battle in place; `RestartGame` then opens its first wave.
     void Reset();
     void RestartGame() { NextStep(); }
@@ -73,7 +68,7 @@ private:
     void WaitingFire();
     Sequence FireLoop();
     Sequence WaitingNextStep();
-    Sequence WaitingEndGame(LevelEnd why);
+    Sequence WaitingEndGame(bool win);
     /// The wave numbered one higher, or the first when there is none yet; null when none follows.
     static const Step* StepAfter(const Step* current);
 

@@ -32,7 +32,7 @@ void BattleManager::NextStep() {
     step = next;
     isAttack = false;
     stepAttackFinish = !step;
-    step ? WaitingFire() : EndGame(LevelEnd::EveryWaveCleared);
+    step ? WaitingFire() : EndGame(true);
 }
 
 void BattleManager::WaitingFire() {

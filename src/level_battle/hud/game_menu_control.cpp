@@ -41,8 +41,8 @@ void GameMenuControl::OnEndGamePrefix() const {
 void GameMenuControl::OnEndGame(bool isWin) {
     btnPlayPause->Get<Button>().interactable = true;
     menuTitle->SetKey(isWin ? "win" : "loss");
-    const bool cleared = BattleManager::Instance()->ending == LevelEnd::EveryWaveCleared;
-    menuReason->SetKey(cleared ? "level_end_cleared" : "level_end_base_lost");
+    // Only these two end a level: every wave held off wins it, and the fall of the last building loses it.
+    menuReason->SetKey(isWin ? "level_end_cleared" : "level_end_base_lost");
     menuContinue->SetActive(false);
     OnMenu();
 }
