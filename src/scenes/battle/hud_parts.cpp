@@ -135,4 +135,9 @@ void AddAdvice(Widget screen, std::function<std::string_view()> choose) {
                                    });
 }
 
+Widget AddEndingLine(Widget body) {
+    constexpr float kHeight = 44;
+    return body.Text({}, theme::kBody.in(theme::kMuted)).Named("menuReason").Size(0, kHeight);
+}
+
 }  // namespace skarnwall

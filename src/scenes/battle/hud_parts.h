@@ -61,4 +61,7 @@ Widget AddToolbar(Widget screen);
 /// key hides it.
 void AddAdvice(Widget screen, std::function<std::string_view()> choose);
 
+/// The line under a result's title that says what decided the battle.
+Widget AddEndingLine(Widget body);
+
 }  // namespace skarnwall

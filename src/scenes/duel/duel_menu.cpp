@@ -1,5 +1,6 @@
 #include "duel/screen/duel_reward.h"
 #include "platform/engine.h"
+#include "scenes/battle/hud_parts.h"
 #include "scenes/duel/duel_screens.h"
 #include "scenes/theme/controls.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kLineHeight = 74;
 constexpr float kFigureWidth = 210;
-constexpr float kReasonHeight = 44;
 /// Room for the result's reason line as well as for every total.
 constexpr Vec2 kMenuSize{1280, 780};
 
@@ -83,11 +83,7 @@ void AddDuelMenu(Widget screen, BattleUI& ui, PlayerInput& input) {
                               .At(kTop, {0, -24})
                               .Named("menuInGameNotice")
                               .object();
-    ui.menuReason = dialog.body.Text({}, theme::kBody.in(theme::kMuted))
-                        .Named("menuReason")
-                        .Size(0, kReasonHeight)
-                        .Hidden()
-                        .label();
+    ui.menuReason = AddEndingLine(dialog.body).Hidden().label();
 
     const Widget report = dialog.body.Box().Flex().Row(30);
     AddResult(report.Box().Size(380, 0), ui);

@@ -14,7 +14,6 @@ namespace skarnwall {
 namespace {
 
 constexpr Vec2 kPauseSize{620, 500};
-constexpr float kReasonHeight = 44;
 /// The pause menu's, grown by the summary and the reason line.
 constexpr Vec2 kResultSize{980, 750};
 constexpr Color kGiftColor = Color::Hex(0xffe9a8);
@@ -102,8 +101,7 @@ void AddMenu(Scene& scene, BattleManager& manager, GameMenuControl& hud) {
     const Dialog dialog = Dialog::Add(layer, "options", kPauseSize);
     hud.menu = dialog.OpenOnActivation().root.Named("menu").Hidden().object();
     hud.menuTitle = dialog.title.Named("menuTitle").label();
-    const Widget reason =
-        dialog.body.Text({}, theme::kBody.in(theme::kMuted)).Named("menuReason").Size(0, kReasonHeight);
+    const Widget reason = AddEndingLine(dialog.body);
     hud.menuReason = reason.label();
     const Widget summary = AddSummary(dialog.body, manager);
     hud.menuContinue = dialog.body.TextButton("menuContinue", "resume", theme::kPrimary)
