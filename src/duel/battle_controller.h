@@ -8,7 +8,7 @@
 #include "duel/bot/bot_controller.h"
 #include "duel/duel_end.h"
 #include "duel/side/player_state.h"
-#include "level_battle/fire_control/battery_choice.h"
+#include "level_battle/fire_control/cover.h"
 #include "platform/scene/singleton.h"
 
 namespace skarnwall {
@@ -109,9 +109,16 @@ public:
 
     /// A missile has entered a radar ring of `side`.
     void MatchWeaponsToMissiles(AttackMissilePVE& attack, BattleSide side) override;
+    /// How the fire control of `state` reads the missile where it is now.
+    Engagement MissileEngagement(const AttackMissilePVE& attack, const PlayerState& state) const;
     CorrectAntiAir CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs,
                                               const AttackMissilePVE& attack, const PlayerState& state) const;
     static bool CheckMissilesCount(int level, const PlayerState& state);
+    /// The missiles that the other side could fire at `defender` and that its batteries could stop, at the
+    /// ends of their ranges of apex and speed.
+    std::vector<Threat> ThreatsTo(const PlayerState& defender) const;
+    /// For each building of `defender`, whether its fire control would answer those missiles aimed at it.
+    const std::vector<Cover>& CoverOf(PlayerState& defender);
     static void UseAntiAirMissile(int level, PlayerState& state) { state.UseAntiAirMissile(level); }
     /// The share of the missile's remaining flight time that its interceptor gets.
     float fastRate(float speed, float seconds) const;
@@ -127,6 +134,8 @@ private:
     std::optional<PlayerState> left;
     std::optional<PlayerState> right;
     bool ended = false;
+    /// The left side's and the right's.
+    std::array<CoverCache, 2> covers;
 };
 
 }  // namespace skarnwall

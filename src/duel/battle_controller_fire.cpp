@@ -4,6 +4,7 @@
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/field.h"
 #include "core/play_controler.h"
+#include "core/pools/pooled_units.h"
 #include "duel/battle_controller.h"
 
 namespace skarnwall {
@@ -11,6 +12,11 @@ namespace {
 
 /// Missiles start this far beyond their side's end of the field.
 constexpr float kLaunchSetBack = 6;
+
+/// Where the missiles of `side` set out.
+Vec2 LaunchPoint(BattleSide side) {
+    return {side == BattleSide::Left ? -kLaunchSetBack : field::kDuelWidth + kLaunchSetBack, 0};
+}
 
 }  // namespace
 
@@ -32,7 +38,7 @@ Sequence BattleController::FireLoop(int level, PlayerState* attacker) {
 }
 
 void BattleController::FireAttack(const Attack& attack, BattleSide side) {
-    const Vec2 start{side == BattleSide::Left ? -kLaunchSetBack : field::kDuelWidth + kLaunchSetBack, 0};
+    const Vec2 start = LaunchPoint(side);
     GameObject& missile = PlayControler::Instance()->GetAttackMissilePVE(start, contact::MissileLayer(side));
     missile.Get<AttackMissilePVE>().Init(start, attack.position, attack.heightFrom, attack.speedFrom,
                                          attack.mach);
@@ -46,14 +52,44 @@ void BattleController::MatchWeaponsToMissiles(AttackMissilePVE& attack, BattleSi
     match.matchAntiAir->OnFirePVP(attack, *match.matchCorrectPlace, match.matchCorrectRate);
 }
 
-CorrectAntiAir BattleController::CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs,
-                                                            const AttackMissilePVE& attack,
-                                                            const PlayerState& state) const {
-    const auto leadTime = [&](Vec2 point) {
+Engagement BattleController::MissileEngagement(const AttackMissilePVE& attack,
+                                               const PlayerState& state) const {
+    const auto leadTime = [this, &attack](Vec2 point) {
         const float seconds = std::abs((attack.object().position().x - point.x) / attack.maxMoveSpeed);
         return seconds * fastRate(attack.maxMoveSpeed, seconds);
     };
-    return ChooseBattery(antiAirs, {attack, state.antiAirMissile, minHeightDefense, leadTime}, attack.mach);
+    return {ApproachOf(attack), state.antiAirMissile, minHeightDefense, leadTime};
+}
+
+CorrectAntiAir BattleController::CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs,
+                                                            const AttackMissilePVE& attack,
+                                                            const PlayerState& state) const {
+    return ChooseBattery(antiAirs, MissileEngagement(attack, state), attack.mach);
+}
+
+std::vector<Threat> BattleController::ThreatsTo(const PlayerState& defender) const {
+    int highest = 1;
+    for (const AntiAir* battery : defender.antiAirs) highest = std::max(highest, battery->level);
+    std::vector<Threat> threats;
+    for (int level = 1; level <= std::min(highest, kMissileLevels); ++level) {
+        const FlightRange& flight = AttackFlight(level);
+        for (const float apex : {flight.lowestApex, flight.highestApex}) {
+            for (const float pace : {flight.slowest, flight.fastest}) {
+                threats.push_back({LaunchPoint(Opposite(defender.side)), apex, pace, level});
+            }
+        }
+    }
+    return threats;
+}
+
+const std::vector<Cover>& BattleController::CoverOf(PlayerState& defender) {
+    auto& stand_in = PlayControler::Instance()->Spare(PoolKind::AttackMissilePVE).Get<AttackMissilePVE>();
+    const FireControlProbe probe{stand_in, [this, &defender](const Missile& missile) {
+                                     return MissileEngagement(static_cast<const AttackMissilePVE&>(missile),
+                                                              defender);
+                                 }};
+    CoverCache& cache = covers.at(defender.side == BattleSide::Left ? 0 : 1);
+    return cache.Judge({defender.buildings, defender.antiAirs, defender.radars}, ThreatsTo(defender), probe);
 }
 
 bool BattleController::CheckMissilesCount(int level, const PlayerState& state) {

@@ -3,12 +3,16 @@
 
 #include "core/records/campaign_data.h"
 #include "level_battle/base/base_manager.h"
+#include "level_battle/fire_control/cover.h"
 #include "platform/scene/singleton.h"
 
 namespace skarnwall {
 
 class BattleManager : public Singleton<BattleManager, BaseManager>, public LevelBattle {
 public:
+    /// A missile's curve begins far outside the view, so that it comes in already high.
+    static constexpr Vec2 kMissileOrigin{150, 0};
+
     // Set by the scene.
     Label* levelName = nullptr;
     Label* wave = nullptr;
@@ -49,6 +53,17 @@ public:
 
     void MatchWeaponsToMissiles(AttackMissile& attack) override;
 
+    // Readiness (battle_readiness.cpp)
+
+    /// The missiles of the present wave, at the ends of their ranges of apex and speed.
+    std::vector<Threat> ComingThreats() const;
+    /// For each building, whether fire control would answer the present wave's missiles aimed at it.
+    const std::vector<Cover>& BaseCover();
+    /// By level, the missiles of the present wave that no battery has answered yet, launched or not.
+    ByLevel<int> MissilesAhead() const;
+    /// By level, the interceptors that a standing battery of that level can fire.
+    ByLevel<int> RoundsAtHand() const;
+
     // For debug controls; nothing in the game calls these.
 
     void StartPlayGame();
@@ -72,6 +87,7 @@ private:
     /// The wave numbered one higher, or the first when there is none yet; null when none follows.
     static const Step* StepAfter(const Step* current);
 
+    CoverCache cover;
     /// The pause between a cleared wave and the next is running.
     bool waitingNextStep = false;
     /// Every attack of the wave has been launched.

@@ -13,8 +13,6 @@
 namespace skarnwall {
 namespace {
 
-/// A missile's curve begins far outside the view, so that it comes in already high.
-constexpr Vec2 kMissileOrigin{150, 0};
 constexpr Vec2 kVehicleOrigin{102, 0};
 constexpr float kWavePauseSeconds = 1;
 

@@ -1,26 +1,54 @@
 // What the duel's advice line asks of a player whose base has a gap.
 #include "duel/screen/advice.h"
-#include "battlefield/defenders/anti_air.h"
+
+#include <fmt/core.h>
+
+#include "battlefield/field.h"
 #include "support/duel_test.h"
 
 namespace skarnwall {
 namespace {
 
-TEST_F(DuelTest, AdviceTellsOfABuildingOutsideEveryBatterysRing) {
-    Begin();
-    constexpr float kBattery = 30;
-    SparringPartner base(own());
-    base.PlaceDefence(1, kBattery, 1);
-    ASSERT_EQ(own().antiAirs.size(), 1);
-    const float reach = own().antiAirs.front()->radius.toFloat();
+/// Depths from the side's own end; a negative depth leaves the unit out.
+struct Layout {
+    float building;
+    float battery;
+    float radar;
+    int interceptors;
+    std::string_view advice;
+};
 
-    base.PlaceBuilding(1, kBattery - reach + 0.5f);
-    ASSERT_EQ(own().buildings.size(), 1);
-    EXPECT_EQ(BaseAdvice(own()), "");
-
-    base.PlaceBuilding(1, kBattery - reach - 0.5f);
-    ASSERT_EQ(own().buildings.size(), 2);
-    EXPECT_EQ(BaseAdvice(own()), "duel_advice_uncovered");
+TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
+    constexpr float kBattery = 24;
+    const Layout layouts[] = {
+        {10, -1, -1, 0, "duel_advice_battery"},
+        // No battery reaches a building so far in front of it, and no radar would mend that.
+        {kBattery + 9, kBattery, -1, 0, "duel_advice_uncovered"},
+        {kBattery - 8, kBattery, -1, 0, "duel_advice_radar"},
+        // Its dome sees the missiles only once they are past meeting.
+        {kBattery - 8, kBattery, 0, 0, "duel_advice_radar_late"},
+        {kBattery - 8, kBattery, kBattery + 4, 0, "duel_advice_interceptors"},
+        {kBattery - 8, kBattery, kBattery + 4, 1, ""},
+    };
+    for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
+        for (const Layout& layout : layouts) {
+            SCOPED_TRACE(fmt::format("side {}, building {}, battery {}, radar {}", static_cast<int>(side),
+                                     layout.building, layout.battery, layout.radar));
+            Begin({side});
+            const auto at = [side](float depth) {
+                return Vec2{side == BattleSide::Left ? depth : field::kDuelWidth - depth, 0};
+            };
+            EXPECT_EQ(BaseAdvice(own()),
+                      side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left");
+            Random dice(1);
+            BotController hands(own(), kHighestIntelligence, dice);
+            own().DragItemEndBuilding(hands.InstanceBuilding(1, at(layout.building)));
+            if (layout.battery >= 0) own().DragItemEndAntiAir(hands.InstanceAntiAir(1, at(layout.battery)));
+            if (layout.radar >= 0) own().DragItemEndRadar(hands.InstanceRadar(at(layout.radar)));
+            own().antiAirMissile(1).count = layout.interceptors;
+            EXPECT_EQ(BaseAdvice(own()), layout.advice);
+        }
+    }
 }
 
 }  // namespace

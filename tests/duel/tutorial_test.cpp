@@ -1,4 +1,6 @@
 // The first duel, played as a newcomer would: by doing what the hand shows.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "battlefield/defenders/radar.h"
 #include "core/scene_names.h"
 #include "drive/controls.h"
+#include "duel/battle_controller.h"
 #include "duel/tutorial/tutorial.h"
 #include "level_battle/fire_control/cover.h"
 #include "menu/main_menu.h"
@@ -126,16 +129,11 @@ TEST_F(TutorialTest, NineteenStepsBuildABaseStopAMissileAndFireOne) {
           "btnWeaponAntiAirMissileLv1", "btnBack", "btnRight"}) {
         ASSERT_NO_FATAL_FAILURE(FollowHint(control));
     }
-    // Dropped where the rings are, the base holds: every building within the battery's ring, under the dome.
+    // Dropped where the rings are, the base holds: fire control would answer a missile aimed at any building.
     ASSERT_EQ(own().buildings.size(), 4);
     ASSERT_EQ(own().antiAirs.size(), 1);
     ASSERT_EQ(own().radars.size(), 1);
-    const Vec2 radar = own().radars.front()->object().position();
-    for (const Building* building : own().buildings) {
-        EXPECT_TRUE(Guards(*own().antiAirs.front(), *building)) << building->object().position().x;
-        EXPECT_LT((building->object().position() - radar).length(),
-                  savedProfile().radarData.radius.toFloat());
-    }
+    EXPECT_THAT(BattleController::Instance()->CoverOf(own()), testing::Each(Cover::Guarded));
     driver().Until("hintTime", "00:05");
     EXPECT_EQ(own().antiAirMissile(1).count, 0);
     EXPECT_EQ(own().yourResult.damage, 0);

@@ -213,22 +213,6 @@ TEST_F(LevelPlayTest, PausingHoldsTheBattleAndRestartingOrQuittingRecordsNothing
     EXPECT_THAT(events(), testing::IsEmpty());
 }
 
-TEST_F(LevelPlayTest, AdviceTellsOfABuildingOutsideEveryBatterysRing) {
-    StartLevel();
-    // The line is chosen as the screen is drawn.
-    const auto advice = [&] {
-        DrawList drawn;
-        engine().Draw(drawn, engine().screenSize());
-        return driver().find("advice")->Get<Label>().key();
-    };
-    constexpr float kBattery = 30;
-    const float reach = AddBattery(1, kBattery).radius.toFloat();
-    AddBuilding(1, kBattery - reach + 0.5f);
-    EXPECT_EQ(advice(), "advice_radar");
-    AddBuilding(1, kBattery - reach - 0.5f);
-    EXPECT_EQ(advice(), "advice_uncovered");
-}
-
 TEST_F(LevelPlayTest, TheShopOffersOnlyWhatIsAllowed) {
     level.init.point = 40;
     level.init.building(2) = level.init.buildingLimit(2) = 1;

@@ -15,8 +15,8 @@ Missile::Ending AttackMissile::EndingOn(std::string_view layer) {
     return layer == kGround || layer == kEndLeft ? Ending::OnGround : Ending::None;
 }
 
-void AttackMissile::Advance() {
-    Attacker::Advance();
+void AttackMissile::Coast() {
+    Attacker::Coast();
     CalculateNextProjectileSpeed(progressAt(object().position().x));
 }
 

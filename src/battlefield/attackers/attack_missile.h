@@ -9,10 +9,11 @@ class AttackMissile : public Missile {
 public:
     void OnTriggerEnter(Collider& other) override;
     void OnDestroy() override;
+    /// Along its curve, gathering speed.
+    void Coast() override;
 
 private:
     static Ending EndingOn(std::string_view layer);
-    void Advance() override;
 };
 
 /// Turns a further part of a missile along its motion, when asked to.

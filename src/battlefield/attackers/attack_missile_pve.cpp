@@ -22,6 +22,12 @@ float AttackMissilePVE::GetNextPositionY(float nextPositionX) const {
     return ParabolaY(nextPositionX, startPosition.x, endPosition.x, maxHeight);
 }
 
+void AttackMissilePVE::Coast() {
+    const float reach = maxMoveSpeed * Clock::kStep;
+    const float x = std::clamp(endPosition.x, object().position().x - reach, object().position().x + reach);
+    MoveTo({x, GetNextPositionY(x)});
+}
+
 Missile::Ending AttackMissilePVE::EndingOn(std::string_view layer) {
     using namespace contact;
     if (layer == kAntiAirFireRadius) return Ending::Intercepted;
@@ -36,10 +42,7 @@ void AttackMissilePVE::Advance() {
     // Still there a step after it landed: the aim point lies beyond the ground, where nothing would ever stop
     // it.
     if (here.x == endPosition.x) return End(Ending::OnGround, here);
-
-    const float reach = maxMoveSpeed * Clock::kStep;
-    const float x = std::clamp(endPosition.x, here.x - reach, here.x + reach);
-    MoveTo({x, GetNextPositionY(x)});
+    Coast();
     if (locked && object().position().y <= brokenY) End(Ending::Intercepted, object().position());
 }
 

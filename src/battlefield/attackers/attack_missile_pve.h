@@ -15,6 +15,8 @@ public:
     static float ParabolaSlope(float x, float x0, float x1, float apex);
 
     float GetNextPositionY(float nextPositionX) const override;
+    /// At its one speed along x, no further than its aim point.
+    void Coast() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

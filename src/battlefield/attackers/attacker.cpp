@@ -9,16 +9,25 @@ float Attacker::GetNextPositionY(float nextPositionX) const {
     return startPosition.y - drop * t + trajectoryAnimationCurve(t) * maxHeight;
 }
 
+float Attacker::progress() const {
+    return progressAt(object().position().x);
+}
+
 void Attacker::Launch(Vec2 start, Vec2 end, float height, float launchSpeed) {
+    Plan(start, end, height, launchSpeed);
+    StartFlight();
+}
+
+void Attacker::Plan(Vec2 start, Vec2 end, float height, float launchSpeed) {
     startPosition = start;
     endPosition = end;
     maxHeight = height;
     speed = launchSpeed;
     locked = false;
-    StartFlight();
 }
 
-void Attacker::Advance() {
+/// Leftwards along the curve.
+void Attacker::Coast() {
     const float x = object().position().x - speed * Clock::kStep;
     MoveTo({x, GetNextPositionY(x)});
 }

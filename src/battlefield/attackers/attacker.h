@@ -22,6 +22,11 @@ public:
     void Unlock() { locked = false; }
     /// The height that it will have at that x: the flight's own law.
     virtual float GetNextPositionY(float nextPositionX) const;
+    /// One step of its motion and nothing else: no contact, no end. A flight that is only foreseen uses this
+    /// alone, so that it keeps to the same path as a real one.
+    virtual void Coast();
+    /// The share of its way that lies behind it: 0 at the start, 1 at the aim point.
+    float progress() const;
 
 protected:
     /// `muzzleHeight` is taken off evenly along the way, so that a shot from a barrel still ends on the
@@ -29,8 +34,9 @@ protected:
     explicit Attacker(float muzzleHeight = 0) : drop(muzzleHeight) {}
 
     void Launch(Vec2 start, Vec2 end, float height, float launchSpeed);
-    /// Leftwards along the curve.
-    void Advance() override;
+    /// Sets out its way from `start`, as `Launch` does, but leaves it on the ground.
+    void Plan(Vec2 start, Vec2 end, float height, float launchSpeed);
+    void Advance() override { Coast(); }
     /// The share of the way that lies behind it at that x.
     float progressAt(float x) const { return (startPosition.x - x) / (startPosition.x - endPosition.x); }
 

@@ -32,6 +32,14 @@ void Missile::Init(Vec2 start, Vec2 end, float height, float topSpeed, int machL
     Launch(start, end, height, kLaunchSpeed);
 }
 
+void Missile::Rehearse(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel) {
+    mach = machLevel;
+    dame = getDame(mach);
+    maxMoveSpeed = topSpeed;
+    Plan(start, end, height, kLaunchSpeed);
+    object().SetPosition(start);
+}
+
 void Missile::CalculateNextProjectileSpeed(float nextPositionXNormalized) {
     speed = projectileSpeedAnimationCurve(nextPositionXNormalized) * maxMoveSpeed;
 }

@@ -18,6 +18,9 @@ public:
     static int getDame(int machLevel);
 
     void Init(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel);
+    /// Sets it at `start` on the way that `Init` would give it, without launching it: a flight that is only
+    /// foreseen, step by step through `Coast`.
+    void Rehearse(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel);
     void CalculateNextProjectileSpeed(float nextPositionXNormalized);
 
     void CreateEffectBroken(Vec2 point) const;

@@ -31,6 +31,15 @@ void Pool::Queue(GameObject& object, bool ignoreInUse) {
     if (!ignoreInUse) std::erase(handedOut, &object);
 }
 
+GameObject& Pool::Spare() {
+    const auto build = [this](GameObject& copy) {
+        if (objectTemplate) objectTemplate(copy);
+        copy.SetActive(false);
+    };
+    if (!spare) spare = &home.engine().world.Instantiate(build, home);
+    return *spare;
+}
+
 std::vector<Handle<GameObject>> Pool::TakeInUseList() {
     return std::exchange(handedOut, {});
 }

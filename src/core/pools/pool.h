@@ -26,6 +26,9 @@ public:
     /// The object that has been idle longest, or a new copy. It is listed as in use, and still inactive.
     GameObject& Take();
     void Queue(GameObject& object, bool ignoreInUse);
+    /// A further copy, made on the first call, that is never handed out and stays inactive: a stand-in for
+    /// questions of what such an object would do.
+    GameObject& Spare();
     /// Empties the in-use list and hands over what it held.
     std::vector<Handle<GameObject>> TakeInUseList();
 
@@ -41,6 +44,7 @@ private:
     std::deque<GameObject*> idle;
     /// Handles, since a widget that is not returned goes down with the scene it hangs in.
     std::vector<Handle<GameObject>> handedOut;
+    GameObject* spare = nullptr;
 };
 
 }  // namespace skarnwall

@@ -48,6 +48,8 @@ public:
     void MakeBackdrop() { backdrop.Make(); }
 
     const Pool& pool(PoolKind kind) const { return pools[static_cast<size_t>(kind)]; }
+    /// The kind's stand-in, which no battle ever sees: fire control asks of it what it would do.
+    GameObject& Spare(PoolKind kind) { return poolOf(kind).Spare(); }
 
 protected:
     /// For the kinds that need no set-up.

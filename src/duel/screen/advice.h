@@ -8,7 +8,7 @@ namespace skarnwall {
 class PlayerState;
 
 /// The most pressing gap in the base; empty when there is none, or while the player is busy elsewhere.
-std::string_view BaseAdvice(const PlayerState& side);
+std::string_view BaseAdvice(PlayerState& side);
 /// The next step towards a launch.
 std::string_view AttackAdvice(const PlayerState& side);
 

@@ -23,6 +23,15 @@ class Radar;
 enum class DuelTray { Main, Buildings, Weapons, Interceptors, Attack, Upgrades };
 inline constexpr size_t kDuelTrays = static_cast<size_t>(DuelTray::Upgrades) + 1;
 
+/// What a side's attack missiles of one level are given: an apex, and a speed along x, in these ranges.
+struct FlightRange {
+    float lowestApex;
+    float highestApex;
+    float slowest;
+    float fastest;
+};
+const FlightRange& AttackFlight(int level);
+
 inline constexpr int kNoLevelUp = -1;
 inline constexpr int kLastLevelUp = 6;
 

@@ -5,13 +5,6 @@
 namespace skarnwall {
 namespace {
 
-struct FlightRange {
-    float lowestApex;
-    float highestApex;
-    float slowest;
-    float fastest;
-};
-
 constexpr ByLevel<FlightRange> kFlights{{{
     {30, 40, 10, 12},
     {40, 50, 14, 16},
@@ -21,6 +14,10 @@ constexpr ByLevel<FlightRange> kFlights{{{
 }}};
 
 }  // namespace
+
+const FlightRange& AttackFlight(int level) {
+    return kFlights(level);
+}
 
 void PlayerState::OnAttackMissile(int level) {
     attackMissileActive = attackMissileActive == level ? 0 : level;
@@ -40,7 +37,7 @@ void PlayerState::OnAttackMissilePoinDown(Vec2 target) {
 
 void PlayerState::OnAttacks(int level, Vec2 target) {
     if (!IsMissileLevel(level)) return;
-    const FlightRange& flight = kFlights(level);
+    const FlightRange& flight = AttackFlight(level);
     const float apex = random.Range(flight.lowestApex, flight.highestApex);
     const float speed = random.Range(flight.slowest, flight.fastest);
     Pay(attackMissile(level).cost, yourResult.attackBudget);

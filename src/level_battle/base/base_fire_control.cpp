@@ -31,8 +31,7 @@ float BaseManager::fastRate(float topSpeed) const {
     return 1 + excess * ((fps * 0.006666667f + excess * 0.011538462f + extraHaste(topSpeed)) / -13);
 }
 
-CorrectAntiAir BaseManager::CheckCorrectMissileAntiAir(std::span<AntiAir* const> batteries,
-                                                       const Missile& attack, int lowestLevel) const {
+Engagement BaseManager::MissileEngagement(const Missile& attack) const {
     const auto leadTime = [this, &attack](Vec2 point) {
         const float x = attack.object().position().x;
         const float distance = x - point.x;
@@ -40,7 +39,12 @@ CorrectAntiAir BaseManager::CheckCorrectMissileAntiAir(std::span<AntiAir* const>
         const float share = distance / (x - attack.endPosition.x);
         return distance * fastRate(attack.maxMoveSpeed) / Lerp(attack.speed, attack.maxMoveSpeed, share);
     };
-    return ChooseBattery(batteries, {attack, rows.antiAirMissile, minHeightDefense, leadTime}, lowestLevel);
+    return {ApproachOf(attack), rows.antiAirMissile, minHeightDefense, leadTime};
+}
+
+CorrectAntiAir BaseManager::CheckCorrectMissileAntiAir(std::span<AntiAir* const> batteries,
+                                                       const Missile& attack, int lowestLevel) const {
+    return ChooseBattery(batteries, MissileEngagement(attack), lowestLevel);
 }
 
 CorrectAntiAir BaseManager::CheckCorrectAntiAir(std::span<AntiAir* const> batteries,
@@ -48,7 +52,7 @@ CorrectAntiAir BaseManager::CheckCorrectAntiAir(std::span<AntiAir* const> batter
     const auto leadTime = [&attack](Vec2 point) {
         return (attack.object().position().x - point.x) / attack.speed;
     };
-    return ChooseBattery(batteries, {attack, rows.antiAirMissile, minHeightDefense, leadTime});
+    return ChooseBattery(batteries, {ApproachOf(attack), rows.antiAirMissile, minHeightDefense, leadTime});
 }
 
 CorrectAntiAir BaseManager::Engage(const Missile& attack) {

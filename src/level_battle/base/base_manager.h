@@ -88,6 +88,8 @@ public:
     void RemoveEnemies(GameObject& obj, bool isDefenseDestroy, int mach) override;
     void RemoveTargetEnemies(GameObject& obj, bool isDefenseDestroy) override;
 
+    /// How fire control reads the missile where it is now.
+    Engagement MissileEngagement(const Missile& attack) const;
     CorrectAntiAir CheckCorrectMissileAntiAir(std::span<AntiAir* const> batteries, const Missile& attack,
                                               int lowestLevel = 1) const;
     CorrectAntiAir CheckCorrectAntiAir(std::span<AntiAir* const> batteries,

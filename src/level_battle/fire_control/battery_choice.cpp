@@ -1,37 +1,65 @@
 #include "level_battle/fire_control/battery_choice.h"
 
+#include <algorithm>
+
 #include "battlefield/attackers/attacker.h"
 #include "battlefield/defenders/anti_air.h"
-#include "level_battle/fire_control/intercept_geometry.h"
 
 namespace skarnwall {
 namespace {
 
-bool Outranks(const AntiAir& battery, Vec2 point, const CorrectAntiAir& best) {
+bool Outranks(const CorrectAntiAir& candidate, const CorrectAntiAir& best) {
     if (!best.matchAntiAir) return true;
-    if (battery.level != best.matchAntiAir->level) return battery.level < best.matchAntiAir->level;
-    return point.y > best.matchCorrectPlace->y;
+    const int level = candidate.matchAntiAir->level;
+    if (level != best.matchAntiAir->level) return level < best.matchAntiAir->level;
+    return candidate.matchCorrectPlace->y > best.matchCorrectPlace->y;
+}
+
+bool CanStop(const AntiAir& battery, int lowestLevel) {
+    return battery.level >= lowestLevel && IsMissileLevel(battery.level);
 }
 
 }  // namespace
 
+Approach ApproachOf(const Attacker& attack) {
+    return {attack.object().position(), attack.endPosition,
+            [&attack](float x) { return attack.GetNextPositionY(x); }};
+}
+
+std::optional<CorrectAntiAir> Reach(AntiAir& battery, const Engagement& engagement) {
+    const std::optional<Vec2> point = SolveInterceptPoint(engagement.approach, battery.object().position(),
+                                                          battery.radius.toFloat(), engagement.minHeight);
+    if (!point) return std::nullopt;
+    // A point that the attacker has already passed has no time left, and would only waste the round.
+    const float leadTime = engagement.leadTime(*point);
+    if (leadTime <= 0 || !std::isfinite(leadTime)) return std::nullopt;
+    return CorrectAntiAir{&battery, point, leadTime};
+}
+
 CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engagement& engagement,
                              int lowestLevel) {
-    const Attacker& attack = engagement.attack;
-    const Approach approach{attack.object().position(), attack.endPosition,
-                            [&attack](float x) { return attack.GetNextPositionY(x); }};
     CorrectAntiAir best;
     for (AntiAir* battery : batteries) {
-        if (battery->level < lowestLevel || !IsMissileLevel(battery->level)) continue;
+        if (!CanStop(*battery, lowestLevel)) continue;
         if (battery->locked || engagement.stock(battery->level).count <= 0) continue;
-        const std::optional<Vec2> point = SolveInterceptPoint(
-            approach, battery->object().position(), battery->radius.toFloat(), engagement.minHeight);
-        if (!point || !Outranks(*battery, *point, best)) continue;
-        // A point that the attacker has already passed has no time left, and would only waste the round.
-        const float leadTime = engagement.leadTime(*point);
-        if (leadTime > 0 && std::isfinite(leadTime)) best = {battery, point, leadTime};
+        if (const auto reached = Reach(*battery, engagement); reached && Outranks(*reached, best))
+            best = *reached;
     }
     return best;
+}
+
+Refusal WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
+    bool any = false;
+    bool reachedEmpty = false;
+    for (AntiAir* battery : batteries) {
+        if (!CanStop(*battery, lowestLevel)) continue;
+        any = true;
+        if (!Reach(*battery, engagement)) continue;
+        if (engagement.stock(battery->level).count > 0) return Refusal::Reloading;
+        reachedEmpty = true;
+    }
+    if (!any) return Refusal::NoBattery;
+    return reachedEmpty ? Refusal::NoInterceptors : Refusal::OutOfReach;
 }
 
 }  // namespace skarnwall

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/records/shop_rows.h"
-#include "platform/math.h"
+#include "level_battle/fire_control/intercept_geometry.h"
 
 namespace skarnwall {
 
@@ -22,7 +22,7 @@ struct CorrectAntiAir {
 };
 
 struct Engagement {
-    const Attacker& attack;
+    Approach approach;
     /// The defending side's interceptors.
     const ByLevel<AntiAirMissileInfo>& stock;
     float minHeight;
@@ -30,10 +30,30 @@ struct Engagement {
     std::function<float(Vec2 point)> leadTime;
 };
 
+/// The attacker as fire control sees it where it is now.
+Approach ApproachOf(const Attacker& attack);
+
+/// Where, and how soon, the battery could meet the attacker if it were ready and had rounds; its level is not
+/// asked. None when the point lies out of its range, too low, or behind the attacker.
+std::optional<CorrectAntiAir> Reach(AntiAir& battery, const Engagement& engagement);
+
 /// Of the batteries that are ready, have rounds and can reach: one of the lowest level, and of those the one
 /// that meets the attacker highest; of equals, the first. Batteries below `lowestLevel` are too slow and left
 /// out.
 CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engagement& engagement,
                              int lowestLevel = 1);
+
+/// Why `ChooseBattery` would find no battery, the most telling reason first.
+enum class Refusal {
+    /// Not one battery of a level that can stop it stands.
+    NoBattery,
+    /// One could reach it, but all such were reloading.
+    Reloading,
+    /// Every battery of its level that could have reached it had no round left.
+    NoInterceptors,
+    /// None of its level can reach it from where it is now.
+    OutOfReach,
+};
+Refusal WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
 
 }  // namespace skarnwall

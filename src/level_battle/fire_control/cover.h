@@ -1,17 +1,70 @@
-// Whether the batteries can guard a building. Fire control answers a missile only where its path comes within
-// a battery's ring, so a building outside every ring is hit whatever the radar sees.
+// Whether a base's fire control would answer the missiles aimed at each of its buildings. It is asked of fire
+// control itself: a stand-in missile flies each foreseen way step by step, and wherever a radar ring would
+// see it, the battle's own reading of it goes to the same battery choice as in play.
 #pragma once
 
+#include <functional>
 #include <span>
+#include <vector>
+
+#include "level_battle/fire_control/battery_choice.h"
 
 namespace skarnwall {
 
 class AntiAir;
 class Building;
+class Missile;
+class Radar;
 
-/// Within the ring of the battery, measured from its centre as fire control measures it.
-bool Guards(const AntiAir& battery, const Building& building);
-/// True when some building stands outside the ring of every battery.
-bool AnyUnguarded(std::span<Building* const> buildings, std::span<AntiAir* const> batteries);
+enum class Cover {
+    Guarded,
+    /// No battery of their level could meet them anywhere on their way.
+    OutOfReach,
+    /// A battery could meet them on their way, but no radar ring sees them while it still can.
+    Unseen,
+};
+
+/// One foreseen missile: whence, how high, how fast and of what level.
+struct Threat {
+    Vec2 launch;
+    float apex = 0;
+    float topSpeed = 0;
+    int mach = 1;
+    /// It may land behind a building and strike it on the way down, as a level's missiles are aimed.
+    bool aimsBehind = false;
+
+    bool operator==(const Threat&) const = default;
+};
+
+struct Defence {
+    std::span<Building* const> buildings;
+    std::span<AntiAir* const> batteries;
+    std::span<Radar* const> radars;
+};
+
+/// What a battle lends the judgement: a stand-in of its missiles, never launched, and its fire control's
+/// reading of such a missile where it is.
+struct FireControlProbe {
+    Missile& stand_in;
+    std::function<Engagement(const Missile&)> engagement;
+};
+
+/// One for each building, in order: guarded only if every threat aimed at it would be engaged. Reloads and
+/// magazines are not asked; they are not a matter of where things stand.
+std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> threats,
+                              const FireControlProbe& probe);
+
+/// The last judgement, made again only when the layout or the threats change.
+class CoverCache {
+public:
+    const std::vector<Cover>& Judge(const Defence& defence, std::span<const Threat> threats,
+                                    const FireControlProbe& probe);
+
+private:
+    std::vector<float> layout;
+    std::vector<Threat> judged;
+    std::vector<Cover> covers;
+    bool valid = false;
+};
 
 }  // namespace skarnwall

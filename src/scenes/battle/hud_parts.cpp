@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/localization_manager.h"
 #include "core/records/shop_rows.h"
 #include "platform/timing/animator.h"
 
@@ -19,6 +20,14 @@ void ColorPrice(Widget card, Label& price) {
         const bool offered = (unlock.object().active() ? unlock : buy).usable();
         price.color = !offered ? theme::kLoss : price.text().starts_with('$') ? theme::kGold : theme::kGain;
     });
+}
+
+/// A line with figures is set as text, so that it follows the language only as it is made again.
+std::string FormatAdvice(const AdviceLine& advice) {
+    const LocalizationManager& texts = *LocalizationManager::Instance();
+    const std::vector<int>& figures = advice.figures;
+    return figures.size() == 1 ? texts.Format(advice.key, figures[0])
+                               : texts.Format(advice.key, figures[0], figures[1]);
 }
 
 }  // namespace
@@ -120,7 +129,7 @@ Widget AddToolbar(Widget screen) {
         .Gather(kRight);
 }
 
-void AddAdvice(Widget screen, std::function<std::string_view()> choose) {
+void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
     const Widget holder = screen.Box();
     const Widget plate =
         holder.Panel(theme::kGlass.edged(theme::kTeal)).Size(0, 68).Row().Padding(24, 0).Hug().Hidden();
@@ -129,9 +138,14 @@ void AddAdvice(Widget screen, std::function<std::string_view()> choose) {
     Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).label();
     holder.object()->Add<Flourish>(Animator::Time::Real,
                                    [plate, &line, pick = std::move(choose)](GameObject&, float) {
-                                       const std::string_view key = pick();
-                                       plate.object()->SetActive(!key.empty());
-                                       if (key != line.key()) line.SetKey(key);
+                                       const AdviceLine advice = pick();
+                                       plate.object()->SetActive(!advice.key.empty());
+                                       if (advice.figures.empty()) {
+                                           if (advice.key != line.key()) line.SetKey(advice.key);
+                                           return;
+                                       }
+                                       const std::string text = FormatAdvice(advice);
+                                       if (text != line.text()) line.SetText(text);
                                    });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battlefield/placement/drag_placement.h"
+#include "level_battle/hud/level_advice.h"
 #include "scenes/theme/widget.h"
 
 namespace skarnwall {
@@ -57,9 +58,9 @@ struct Purse {
 /// A row for icon buttons at the top right.
 Widget AddToolbar(Widget screen);
 
-/// A line of advice near the top of the screen. `choose` is asked before every picture for its key; an empty
+/// A line of advice near the top of the screen. `choose` is asked before every picture for its line; an empty
 /// key hides it.
-void AddAdvice(Widget screen, std::function<std::string_view()> choose);
+void AddAdvice(Widget screen, std::function<AdviceLine()> choose);
 
 /// The line under a result's title that says what decided the battle.
 Widget AddEndingLine(Widget body);

@@ -88,7 +88,7 @@ void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
     AddAdvice(screen, [&ui] {
         const bool quiet =
             !ui.state || ui.endGameBanner->active() || Tutorial::Instance()->tutorial->active();
-        return quiet ? std::string_view() : BaseAdvice(*ui.state);
+        return AdviceLine{quiet ? std::string_view() : BaseAdvice(*ui.state)};
     });
 }
 

@@ -210,16 +210,16 @@ void ExplainTruce(GameObject& hint, const BattleUI& ui) {
 
 void AddHints(const Hints& hints, Tutorial& lesson) {
     lesson.house = hints.Tap("house", "tutorial_open_buildings");
-    // The base that holds: buildings side by side, the battery among them with every one inside its ring, and
-    // the radar just ahead, toward the enemy, its dome over them all.
-    lesson.dragHouse = hints.Drag("dragHouse", {{"2_1", "tutorial_building_1", 8},
-                                                {"2_2", "tutorial_building_2", 11},
-                                                {"step2", "tutorial_building_3", 16},
-                                                {"2_3", "tutorial_building_4", 19}});
+    // The base that holds: buildings side by side, all behind the battery and inside its ring, and the radar
+    // right beside the battery, its dome over them all.
+    lesson.dragHouse = hints.Drag("dragHouse", {{"2_1", "tutorial_building_1", 12.6f},
+                                                {"2_2", "tutorial_building_2", 15.2f},
+                                                {"step2", "tutorial_building_3", 17.8f},
+                                                {"2_3", "tutorial_building_4", 20.4f}});
     lesson.back = hints.Tap("backHint", "tutorial_back");
     lesson.anti = hints.Tap("anti", "tutorial_open_weapons", "step4");
-    lesson.dragRadar = hints.Drag("dragRadar", {{"step5", "tutorial_radar", 20.5f}});
-    lesson.dragAnti = hints.Drag("dragAnti", {{"step6", "tutorial_battery", 13.5f}});
+    lesson.dragRadar = hints.Drag("dragRadar", {{"step5", "tutorial_radar", 24.6f}});
+    lesson.dragAnti = hints.Drag("dragAnti", {{"step6", "tutorial_battery", 22.4f}});
     lesson.missile = hints.Tap("missile", "tutorial_open_interceptors");
     lesson.missileDef = hints.Tap("missileDef", "tutorial_interceptor");
     lesson.noti_defense = hints.Notice("noti_defense", "tutorial_incoming");

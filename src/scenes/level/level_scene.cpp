@@ -2,7 +2,6 @@
 
 #include "battlefield/defenders/anti_air.h"
 #include "level_battle/battle_manager.h"
-#include "level_battle/fire_control/cover.h"
 #include "level_battle/hud/game_menu_control.h"
 #include "platform/engine.h"
 #include "platform/timing/animator.h"
@@ -17,22 +16,6 @@ constexpr Vec2 kPauseSize{620, 500};
 /// The pause menu's, grown by the summary and the reason line.
 constexpr Vec2 kResultSize{980, 750};
 constexpr Color kGiftColor = Color::Hex(0xffe9a8);
-
-/// The key of what the player should do next, if anything is amiss.
-std::string_view Advice(const BattleManager& battle) {
-    if (!battle.step || battle.ended || !battle.isPlay) return {};
-    if (!battle.isAttack) {
-        // In the order the base is best laid out: buildings, the batteries over them, the radar ahead.
-        if (battle.buildings.empty()) return "advice_building";
-        if (battle.antiAirs.empty()) return "advice_battery";
-        if (AnyUnguarded(battle.buildings, battle.antiAirs)) return "advice_uncovered";
-        if (battle.radars.empty()) return "advice_radar";
-    }
-    const auto stocked = [&](const AntiAir* battery) { return battle.CheckMissilesCount(battery->level); };
-    if (!battle.antiAirs.empty() && std::ranges::none_of(battle.antiAirs, stocked)) return "advice_ammo";
-    if (!battle.antiTanks.empty() && battle.rows.antiTankMissile.count == 0) return "advice_shells";
-    return battle.step->step == 1 && !battle.isAttack ? "advice_fire" : std::string_view();
-}
 
 void AddWavePlate(Widget screen, BattleManager& manager) {
     const Widget plate = screen.Panel(theme::kGlass)
@@ -130,7 +113,7 @@ void BuildLevelScene(Scene& scene) {
     // The pause button's place.
     base.toolbar.Box().Size(theme::kTouchSize, 0);
     AddWavePlate(base.screen, manager);
-    AddAdvice(base.screen, [&manager] { return Advice(manager); });
+    AddAdvice(base.screen, [&manager] { return LevelAdvice(manager); });
 
     const Widget fire = base.AddFireButton().OnClick([&manager] { manager.Fire(); });
     hud.btnFire = fire.object();

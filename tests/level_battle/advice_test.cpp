@@ -1,0 +1,95 @@
+// What a level's advice line asks of a player whose base has a gap.
+#include "level_battle/hud/level_advice.h"
+
+#include "battlefield/defenders/building.h"
+#include "platform/drawing/draw_list.h"
+#include "platform/ui/label.h"
+#include "support/level_test.h"
+
+namespace skarnwall {
+namespace {
+
+class LevelAdviceTest : public LevelTest {
+protected:
+    static constexpr float kBattery = 22;
+
+    void SetUp() override {
+        level.steps = {{1, 10, {Missile(1), Missile(1, 8), Missile(1, 8)}}, {2, 0, {Missile(1)}}};
+        StartLevel();
+    }
+
+    static AdviceLine advice() { return LevelAdvice(battle()); }
+};
+
+/// Where units stand; a negative place leaves the unit out.
+struct Layout {
+    float building;
+    float battery;
+    float radar;
+    AdviceLine advice;
+};
+
+TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
+    EXPECT_EQ(advice(), AdviceLine{"advice_building"});
+    const Layout layouts[] = {
+        {12, -1, -1, {"advice_battery"}},
+        // No battery reaches a building so far in front of it, and no radar would mend that.
+        {kBattery + 9, kBattery, -1, {"advice_uncovered"}},
+        {kBattery - 10, kBattery, -1, {"advice_radar"}},
+        // So far ahead, its dome sees the missiles only once no battery can meet them.
+        {kBattery - 10, kBattery, kBattery + 15, {"advice_radar_late"}},
+        {kBattery - 10, kBattery, kBattery + 4, {"advice_ammo", {3, 0}}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(
+            fmt::format("building {}, battery {}, radar {}", layout.building, layout.battery, layout.radar));
+        battle().Reset();
+        battle().RestartGame();
+        AddBuilding(1, layout.building);
+        if (layout.battery >= 0) AddBattery(1, layout.battery);
+        if (layout.radar >= 0) AddRadar(layout.radar);
+        EXPECT_EQ(advice(), layout.advice);
+    }
+}
+
+TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {
+    AddBuilding(1, kBattery - 6);
+    AddRadar(kBattery + 4);
+    AddBattery(1, kBattery);
+    // Rounds of a level count only where a battery of that level stands, and a higher level stops a lower.
+    const std::tuple<ByLevel<int>, bool, AdviceLine> stocks[] = {
+        {{{2, 0, 0, 0, 0}}, false, {"advice_ammo", {3, 2}}},
+        {{{2, 0, 5, 0, 0}}, false, {"advice_ammo", {3, 2}}},
+        {{{3, 0, 0, 0, 0}}, false, {"advice_fire"}},
+        {{{4, 0, 0, 0, 0}}, false, {"advice_fire"}},
+        {{{1, 2, 0, 0, 0}}, true, {"advice_fire"}},
+        {{{0, 2, 0, 0, 0}}, true, {"advice_ammo", {3, 2}}},
+    };
+    for (const auto& [stock, second, expected] : stocks) {
+        if (second && battle().antiAirs.size() == 1) AddBattery(2, kBattery + 1);
+        for (int level = 1; level <= kMissileLevels; ++level)
+            battle().rows.antiAirMissile(level).count = stock(level);
+        EXPECT_EQ(advice(), expected) << stock(1) << " " << stock(2) << " " << stock(3);
+    }
+}
+
+TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
+    AddBuilding(1, kBattery - 6).hp = 100000;
+    AddRadar(kBattery + 4);
+    AddBattery(1, kBattery);
+    battle().rows.antiAirMissile(1).count = 1;
+    driver().Tap("btnFire");
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave", {3, 1}}));
+    driver().Until([] { return battle().rows.antiAirMissile(1).count == 0; }, "the first interceptor");
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave", {2, 0}}));
+    // The line on the screen carries its figures.
+    DrawList drawn;
+    engine().Draw(drawn, engine().screenSize());
+    EXPECT_EQ(
+        driver().find("advice")->Get<Label>().text(),
+        "2 missiles are still to come, and your batteries hold 0 interceptors that can stop them. Buy more "
+        "under Ammunition.");
+}
+
+}  // namespace
+}  // namespace skarnwall
