@@ -83,13 +83,13 @@ protected:
         Then("the refused wave", "tap btnFire");
         Then("the buildings tray", "tap btnAlert\nwait 0.5\ntap btnCenterBuilding");
         Then("the defences tray", R"(
-            drag btnBuildingLv1 8
-            drag btnBuildingLv1 11
+            drag btnBuildingLv1 10
+            drag btnBuildingLv1 13
             tap btnBack
             tap btnCenterWeapon)");
         Then("the ammunition tray", R"(
-            drag btnWeaponRadar 15
-            drag btnWeaponAntiAirLv1 19
+            drag btnWeaponRadar 18
+            drag btnWeaponAntiAirLv1 16
             tap btnBack
             tap btnCenterWar)");
         Then("the pause menu", "tap btnPlayPause\nuntil menuContinue");
@@ -109,15 +109,15 @@ protected:
         Then("the lesson", "until YourPower");
         Then("the lesson's buildings", "tap btnCenterBuilding");
         Then("the lesson's defences", R"(
-            drag btnBuildingLv5 5
-            drag btnBuildingLv4 11
-            drag btnBuildingLv3 16
-            drag btnBuildingLv4 21
+            drag btnBuildingLv5 12.6
+            drag btnBuildingLv4 15.2
+            drag btnBuildingLv3 17.8
+            drag btnBuildingLv4 20.4
             tap btnBack
             tap btnCenterWeapon)");
         Then("the lesson's interceptors", R"(
-            drag btnWeaponRadar 32
-            drag btnWeaponAntiAirLv1 27
+            drag btnWeaponRadar 24.6
+            drag btnWeaponAntiAirLv1 22.4
             tap btnBack
             tap btnCenterWar)");
         Then("the truce", "tap btnWeaponAntiAirMissileLv1\ntap btnBack\nuntil noti_defense\ntap btnRight");
