@@ -62,6 +62,8 @@ void BattleManager::Reset() {
     StopAllSequences();
     ClearField();
     resultLevel = {};
+    breaches = {};
+    lastBreach = Breach::None;
     step = nullptr;
     stepAttackFinish = waitingNextStep = isAttack = ended = false;
     InitGame();
@@ -94,7 +96,30 @@ Sequence BattleManager::WaitingEndGame(bool win) {
 }
 
 void BattleManager::MatchWeaponsToMissiles(AttackMissile& attack) {
-    if (const auto [battery, point, rate] = Engage(attack); battery) battery->OnFire(attack, *point, rate);
+    if (const auto [battery, point, rate] = Engage(attack); battery)
+        return battery->OnFire(attack, *point, rate);
+    attack.breach = WhyUnanswered(attack);
+}
+
+Breach BattleManager::WhyUnanswered(const AttackMissile& attack) {
+    switch (WhyNoBattery(antiAirs, MissileEngagement(attack), attack.mach)) {
+        case Refusal::Reloading: return Breach::Reloading;
+        case Refusal::NoInterceptors: return Breach::NoInterceptors;
+        case Refusal::NoBattery: return Breach::OutOfReach;
+        case Refusal::OutOfReach: break;
+    }
+    // Out of reach here; a radar that saw it elsewhere on its way might have let a battery meet it.
+    const Threat flight{attack.startPosition, attack.maxHeight, attack.maxMoveSpeed, attack.mach};
+    const Cover cover =
+        JudgeFlight({buildings, antiAirs, radars}, flight, attack.endPosition.x, coverProbe());
+    return cover == Cover::OutOfReach ? Breach::OutOfReach : Breach::Unseen;
+}
+
+Breach BattleManager::LossBreach() const {
+    const auto most = std::ranges::max_element(breaches);
+    return breaches.at(static_cast<size_t>(lastBreach)) == *most
+               ? lastBreach
+               : static_cast<Breach>(most - breaches.begin());
 }
 
 void BattleManager::MockTest() {

@@ -52,6 +52,8 @@ public:
     bool CheckTargetEneniesAmmoCapacity() const;
 
     void MatchWeaponsToMissiles(AttackMissile& attack) override;
+    /// How the missiles got through that cost the most buildings; of equals, the last.
+    Breach LossBreach() const;
 
     // Readiness (battle_readiness.cpp)
 
@@ -86,6 +88,10 @@ private:
     Sequence WaitingEndGame(bool win);
     /// The wave numbered one higher, or the first when there is none yet; null when none follows.
     static const Step* StepAfter(const Step* current);
+
+    /// Why fire control found no battery for the missile, as it will be told should the missile strike.
+    Breach WhyUnanswered(const AttackMissile& attack);
+    FireControlProbe coverProbe();
 
     CoverCache cover;
     /// The pause between a cleared wave and the next is running.

@@ -21,11 +21,13 @@ std::vector<Threat> BattleManager::ComingThreats() const {
     return threats;
 }
 
+FireControlProbe BattleManager::coverProbe() {
+    return {PlayControler::Instance()->Spare(PoolKind::AttackMissile).Get<AttackMissile>(),
+            [this](const Missile& missile) { return MissileEngagement(missile); }};
+}
+
 const std::vector<Cover>& BattleManager::BaseCover() {
-    const FireControlProbe probe{
-        PlayControler::Instance()->Spare(PoolKind::AttackMissile).Get<AttackMissile>(),
-        [this](const Missile& missile) { return MissileEngagement(missile); }};
-    return cover.Judge({buildings, antiAirs, radars}, ComingThreats(), probe);
+    return cover.Judge({buildings, antiAirs, radars}, ComingThreats(), coverProbe());
 }
 
 ByLevel<int> BattleManager::MissilesAhead() const {

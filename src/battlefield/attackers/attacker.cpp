@@ -24,6 +24,7 @@ void Attacker::Plan(Vec2 start, Vec2 end, float height, float launchSpeed) {
     maxHeight = height;
     speed = launchSpeed;
     locked = false;
+    breach = Breach::Unseen;
 }
 
 /// Leftwards along the curve.

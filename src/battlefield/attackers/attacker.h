@@ -1,6 +1,7 @@
 // An enemy shot on its way to a point on the ground. Fire control predicts its path from this.
 #pragma once
 
+#include "battlefield/attackers/breach.h"
 #include "battlefield/shots/projectile.h"
 #include "platform/curve.h"
 
@@ -18,6 +19,8 @@ public:
     Curve trajectoryAnimationCurve;
     /// A battery has fired at it, so it calls fire control no more.
     bool locked = false;
+    /// Why it is still flying, should it strike.
+    Breach breach = Breach::Unseen;
 
     void Unlock() { locked = false; }
     /// The height that it will have at that x: the flight's own law.

@@ -1,6 +1,7 @@
 #include "battlefield/attackers/missile.h"
 
 #include "battlefield/battle_hooks.h"
+#include "battlefield/effects/blasts.h"
 #include "battlefield/level_look.h"
 #include "core/audio_manager.h"
 #include "core/play_controler.h"
@@ -14,8 +15,9 @@ constexpr float kBreakVolume = 0.6f;
 constexpr float kImpactVolume = 0.75f;
 
 void CreateEffect(const Missile& missile, BlastType type, Vec2 point) {
-    if (IsMissileLevel(missile.mach))
-        PlayControler::Instance()->GetBlast(missile.mach, type, point, missile.dame);
+    if (!IsMissileLevel(missile.mach)) return;
+    GameObject& blast = PlayControler::Instance()->GetBlast(missile.mach, type, point, missile.dame);
+    blast.Get<BomAmimation>().breach = missile.breach;
 }
 
 }  // namespace

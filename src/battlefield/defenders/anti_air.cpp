@@ -45,6 +45,7 @@ void AntiAir::Launch(Attacker& target, Vec2 endPos, float rate, std::optional<Ba
     interceptor.Get<DefenseWeapon>().Init(launcher, endPos, rate, radius, duelSide);
     PlayParticles(object());
     target.locked = true;
+    target.breach = Breach::Missed;
     locked = true;
     StartSequence(UnlockAfterDelay());
 }

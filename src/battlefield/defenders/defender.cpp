@@ -19,12 +19,15 @@ void Defender::attacted(int minusHead, Vec2 contactPoint) {
 }
 
 void Defender::TakeBlast(Collider& blast, Vec2 contactPoint) {
-    if (const auto* source = blast.object().FindInParents<BomAmimation>())
+    if (const auto* source = blast.object().FindInParents<BomAmimation>()) {
+        struckBy = source->breach;
         attacted(source->dame, contactPoint);
+    }
 }
 
 void Defender::OnEnable() {
     wrecked = false;
+    struckBy = Breach::None;
     smokes.clear();
 }
 

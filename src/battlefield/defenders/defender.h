@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "battlefield/attackers/breach.h"
 #include "battlefield/battle_hooks.h"
 #include "platform/scene/game_object.h"
 
@@ -13,6 +14,8 @@ public:
     int hp = 100;
     /// One for each hit that it has survived since it left its pool.
     std::vector<Handle<GameObject>> smokes;
+    /// Why the missile of the last blast that struck it got through.
+    Breach struckBy = Breach::None;
 
     /// A hit of at least the remaining hit points destroys it. A wreck takes no more.
     void attacted(int minusHead, Vec2 contactPoint);

@@ -20,6 +20,7 @@ void BomAmimation::Init(int machLevel, BlastType type, int damage) {
     level = machLevel;
     itemType = type;
     dame = damage;
+    breach = Breach::None;
     EnableCircles(object(), true);
     PlayParticles(object());
     Invoke([this] { DestroyObj(); }, kBlastSeconds);

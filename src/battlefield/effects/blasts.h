@@ -1,6 +1,7 @@
 // The two kinds of explosion. Each returns itself to its pool after a second.
 #pragma once
 
+#include "battlefield/attackers/breach.h"
 #include "core/pools/pooled_units.h"
 #include "platform/scene/game_object.h"
 
@@ -13,6 +14,8 @@ public:
     int level = 0;
     BlastType itemType = BlastType::Ground;
     int dame = 0;
+    /// Why its missile got through; set by the missile after `Init`.
+    Breach breach = Breach::None;
 
     void Init(int machLevel, BlastType type, int damage) override;
     void DestroyObj();

@@ -95,6 +95,8 @@ void BaseManager::RemoveBuilding(Building& building) {
     incomePerStep -= GetBuildingIncome(building.level);
     ShowIncome();
     if (IsBuildingLevel(building.level)) CountLoss(rows.building(building.level));
+    ++breaches.at(static_cast<size_t>(building.struckBy));
+    lastBreach = building.struckBy;
     DetectedGameOver();
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battlefield/attackers/breach.h"
 #include "battlefield/battle_hooks.h"
 #include "core/records/result_data.h"
 #include "core/records/shop_rows.h"
@@ -47,6 +48,10 @@ public:
     /// The rounds that one tap buys.
     int multiple = 1;
     ResultLevel resultLevel;
+    /// For each way through, the buildings lost to a missile that got through so.
+    std::array<int, kBreaches> breaches{};
+    /// The way through of the last building lost.
+    Breach lastBreach = Breach::None;
 
     // In the order of placement or launch. Pooled objects outlive the battle.
     std::vector<Building*> buildings;

@@ -127,6 +127,10 @@ std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> th
     return covers;
 }
 
+Cover JudgeFlight(const Defence& defence, const Threat& threat, float aimX, const FireControlProbe& probe) {
+    return Rehearsal(defence, probe).Fly(threat, aimX);
+}
+
 const std::vector<Cover>& CoverCache::Judge(const Defence& defence, std::span<const Threat> threats,
                                             const FireControlProbe& probe) {
     std::vector<float> now;

@@ -54,6 +54,9 @@ struct FireControlProbe {
 std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> threats,
                               const FireControlProbe& probe);
 
+/// The judgement of one missile's way, from its launch to `aimX`.
+Cover JudgeFlight(const Defence& defence, const Threat& threat, float aimX, const FireControlProbe& probe);
+
 /// The last judgement, made again only when the layout or the threats change.
 class CoverCache {
 public:

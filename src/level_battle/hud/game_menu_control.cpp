@@ -38,11 +38,28 @@ void GameMenuControl::OnEndGamePrefix() const {
     btnPlayPause->Get<Button>().interactable = false;
 }
 
+namespace {
+
+/// What let the missiles through.
+std::string_view LossLine(Breach breach) {
+    switch (breach) {
+        case Breach::OutOfReach: return "level_end_out_of_reach";
+        case Breach::Unseen: return "level_end_unseen";
+        case Breach::NoInterceptors: return "level_end_no_interceptors";
+        case Breach::Reloading: return "level_end_reload";
+        case Breach::Missed: return "level_end_missed";
+        case Breach::None: break;
+    }
+    return "level_end_base_lost";
+}
+
+}  // namespace
+
 void GameMenuControl::OnEndGame(bool isWin) {
     btnPlayPause->Get<Button>().interactable = true;
     menuTitle->SetKey(isWin ? "win" : "loss");
     // Only these two end a level: every wave held off wins it, and the fall of the last building loses it.
-    menuReason->SetKey(isWin ? "level_end_cleared" : "level_end_base_lost");
+    menuReason->SetKey(isWin ? "level_end_cleared" : LossLine(BattleManager::Instance()->LossBreach()));
     menuContinue->SetActive(false);
     OnMenu();
 }
