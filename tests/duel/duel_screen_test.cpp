@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "battlefield/defenders/building.h"
 #include "core/scene_names.h"
@@ -25,9 +26,9 @@ TEST(DuelReward, MedalsFollowTheGapInPower) {
 TEST_F(DuelTest, EveryEndSaysWhyAndPaysOnceAndIsSavedOnEitherSide) {
     enum class End { Win, BothBroke, Loss, GiveUp };
     const std::map<End, std::string_view> reasons{
-        {End::Win, "The enemy had no income for 6 seconds."},
-        {End::BothBroke, "Neither side had income for 6 seconds: a tie goes to you."},
-        {End::Loss, "You had no income for 6 seconds."},
+        {End::Win, "The 6-second countdown ran out while the enemy had no income."},
+        {End::BothBroke, "The 6-second countdown ran out while neither side had income: a tie goes to you."},
+        {End::Loss, "The 6-second countdown ran out while you had no income."},
         {End::GiveUp, "You gave up."},
     };
     for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
@@ -54,6 +55,55 @@ TEST_F(DuelTest, EveryEndSaysWhyAndPaysOnceAndIsSavedOnEitherSide) {
         }
     }
     EXPECT_THAT(desktop().social.scores().best(), testing::ElementsAre(22, 12));
+}
+
+TEST_F(DuelTest, EndCountdownRunsOnWhenTheSideWithoutIncomeChangesAndItsEndSaysWhoHadNone) {
+    const auto lose = [](PlayerState& side) {
+        Building& last = *side.buildings.back();
+        last.attacted(last.hp, last.object().position());
+    };
+    const auto rebuild = [](PlayerState& side) { SparringPartner(side).PlaceBuilding(1, 4); };
+    struct Case {
+        std::string_view what;
+        bool enemyFirst;
+        /// Seconds into the countdown at which the other side loses its income, if it does.
+        std::optional<float> switchAt;
+        /// At the switch, the first side finds income again.
+        bool firstRecovers;
+        DuelEnd end;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {"the enemy throughout", true, std::nullopt, false, DuelEnd::EnemyWithoutIncome,
+         "The 6-second countdown ran out while the enemy had no income."},
+        {"the player for 3 s, then the enemy for 3 s", false, 3, true, DuelEnd::EnemyWithoutIncome,
+         "The 6-second countdown ran out while the enemy had no income."},
+        {"the enemy for 4 s, then the player for 2 s", true, 4, true, DuelEnd::OwnWithoutIncome,
+         "The 6-second countdown ran out while you had no income."},
+        {"the enemy throughout, the player for the last 0.99 s", true, 5.01f, false,
+         DuelEnd::NeitherWithIncome,
+         "The 6-second countdown ran out while neither side had income: a tie goes to you."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        OutlastTruce();
+        driver().Wait(2);
+        PlayerState& first = c.enemyFirst ? enemy() : own();
+        lose(first);
+        float elapsed = 0;
+        if (c.switchAt) {
+            driver().Wait(elapsed = *c.switchAt);
+            // In the other order both would have income for a moment, which ends the countdown.
+            lose(*first.enemy);
+            if (c.firstRecovers) rebuild(first);
+        }
+        driver().Wait(5.9f - elapsed);
+        ASSERT_FALSE(duel().ending) << "before the countdown's end";
+        driver().Wait(0.2f);
+        ASSERT_EQ(duel().ending, c.end) << "just after it";
+        driver().Expect("menuReason", c.line);
+    }
 }
 
 TEST_F(DuelTest, NewBuildingCancelsTheEndCountdown) {
