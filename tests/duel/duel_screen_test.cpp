@@ -1,11 +1,16 @@
 // The duel as the player handles it, from the search to the result.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "battlefield/defenders/building.h"
+#include "core/localization_manager.h"
 #include "core/scene_names.h"
+#include "desktop/system/locations.h"
 #include "duel/battle_entry.h"
 #include "duel/input/effect_maker_manager.h"
 #include "duel/screen/duel_reward.h"
@@ -55,6 +60,33 @@ TEST_F(DuelTest, EveryEndSaysWhyAndPaysOnceAndIsSavedOnEitherSide) {
         }
     }
     EXPECT_THAT(desktop().social.scores().best(), testing::ElementsAre(22, 12));
+}
+
+TEST_F(DuelTest, DuelWonInALanguageWithBrokenBlanksStillEndsAndKeepsItsReward) {
+    // The lines that say why a duel ended, as a careless translation might leave them.
+    const std::filesystem::path folder = scratchFolder() / "text";
+    std::filesystem::copy(FindAssetFolder() + "/text", folder);
+    nlohmann::json german = nlohmann::json::parse(std::ifstream(folder / "de.json"));
+    for (auto& [group, entries] : german.items()) {
+        for (const char* key : {"duel_end_enemy_broke", "duel_end_both_broke", "duel_end_own_broke"}) {
+            if (entries.contains(key)) entries[key] = "{1}";
+        }
+    }
+    std::ofstream(folder / "de.json") << german;
+    engine().localization.LoadTable(LocalizationManager::kTable, folder.string());
+    LocalizationManager::Instance()->ChangeLanguage("de");
+
+    profile().medal = 15;
+    profile().ruby = 0;
+    Begin();
+    enemy().systemData.power = 15;
+    SparringPartner(own()).PlaceBuilding(1, 5);
+    driver().Until("menuTitle", "Sieg");
+    driver().Expect("menuReason", "The 6-second countdown ran out while the enemy had no income.");
+    driver().Expect("medalUp", "+7");
+    EXPECT_EQ(engine().clock.timeScale, 0);
+    EXPECT_EQ(savedProfile().medal, 22);
+    EXPECT_EQ(savedProfile().ruby, 10);
 }
 
 TEST_F(DuelTest, EndCountdownRunsOnWhenTheSideWithoutIncomeChangesAndItsEndSaysWhoHadNone) {
