@@ -58,7 +58,7 @@ void BattleUI::ShowResult(const PlayerState& s) {
     winImage->sprite = s.isWin ? spriteWin : spriteLoss;
     coinwin->SetActive(s.isWin);
     coinloss->SetActive(!s.isWin);
-    medalUp->SetText(fmt::format("{}{}", s.isWin ? '+' : '-', std::abs(medalChange)));
+    medalUp->SetText(medalChange == 0 ? "0" : fmt::format("{:+}", medalChange));
 }
 
 int BattleUI::PayOut(const PlayerState& s) {
