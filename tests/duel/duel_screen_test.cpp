@@ -95,26 +95,27 @@ TEST_F(DuelTest, EndCountdownRunsOnWhenTheSideWithoutIncomeChangesAndItsEndSaysW
         last.attacted(last.hp, last.object().position());
     };
     const auto rebuild = [](PlayerState& side) { SparringPartner(side).PlaceBuilding(1, 4); };
+    const std::map<DuelEnd, std::string_view> lines{
+        {DuelEnd::EnemyWithoutIncome, "The 6-second countdown ran out while the enemy had no income."},
+        {DuelEnd::NeitherWithIncome,
+         "The 6-second countdown ran out while neither side had income: a tie goes to you."},
+        {DuelEnd::OwnWithoutIncome, "The 6-second countdown ran out while you had no income."},
+    };
     struct Case {
         std::string_view what;
-        bool enemyFirst;
+        DuelEnd end;
         /// Seconds into the countdown at which the other side loses its income, if it does.
         std::optional<float> switchAt;
+        bool enemyFirst;
         /// At the switch, the first side finds income again.
         bool firstRecovers;
-        DuelEnd end;
-        std::string_view line;
     };
     const Case cases[] = {
-        {"the enemy throughout", true, std::nullopt, false, DuelEnd::EnemyWithoutIncome,
-         "The 6-second countdown ran out while the enemy had no income."},
-        {"the player for 3 s, then the enemy for 3 s", false, 3, true, DuelEnd::EnemyWithoutIncome,
-         "The 6-second countdown ran out while the enemy had no income."},
-        {"the enemy for 4 s, then the player for 2 s", true, 4, true, DuelEnd::OwnWithoutIncome,
-         "The 6-second countdown ran out while you had no income."},
-        {"the enemy throughout, the player for the last 0.99 s", true, 5.01f, false,
-         DuelEnd::NeitherWithIncome,
-         "The 6-second countdown ran out while neither side had income: a tie goes to you."},
+        {"the enemy throughout", DuelEnd::EnemyWithoutIncome, std::nullopt, true, false},
+        {"the player for 3 s, then the enemy for 3 s", DuelEnd::EnemyWithoutIncome, 3, false, true},
+        {"the enemy for 4 s, then the player for 2 s", DuelEnd::OwnWithoutIncome, 4, true, true},
+        {"the enemy throughout, the player for the last 0.99 s", DuelEnd::NeitherWithIncome, 5.01f, true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +135,7 @@ TEST_F(DuelTest, EndCountdownRunsOnWhenTheSideWithoutIncomeChangesAndItsEndSaysW
         ASSERT_FALSE(duel().ending) << "before the countdown's end";
         driver().Wait(0.2f);
         ASSERT_EQ(duel().ending, c.end) << "just after it";
-        driver().Expect("menuReason", c.line);
+        driver().Expect("menuReason", lines.at(c.end));
     }
 }
 
