@@ -20,11 +20,14 @@ public:
 
     /// A missing entry falls back to English, and then to the key.
     std::string GetText(std::string_view key) const;
-    /// The entry with its `{}` filled in, so that a figure of the rules is written in one place only.
+    /// The entry with its `{}` filled in, so that a figure of the rules is written in one place only. It
+    /// never throws: a text that cannot take the figures gives way to the English one, and that to itself
+    /// unfilled.
     template <typename... Args>
     std::string Format(std::string_view key, const Args&... args) const {
-        return fmt::format(fmt::runtime(GetText(key)), args...);
+        return FormatWith(key, fmt::make_format_args(args...));
     }
+    std::string FormatWith(std::string_view key, fmt::format_args figures) const;
     /// A locale code that is not offered changes nothing.
     void ChangeLanguage(std::string_view lang);
 };

@@ -72,8 +72,9 @@ void BattleController::EndGame(DuelEnd why) {
     if (ended) return;
     ending = why;
     Halt();
-    LocalPlayer().EndGame(IsWin(why));
+    // Before the result shows, so that nothing on the way can leave game time running behind it.
     engine().clock.timeScale = 0;
+    LocalPlayer().EndGame(IsWin(why));
 }
 
 void BattleController::Reset() {

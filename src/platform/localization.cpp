@@ -1,6 +1,6 @@
 #include "platform/localization.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,12 +29,59 @@ Localization::Entries ReadEntries(const std::filesystem::path& file) {
     }
 }
 
+std::optional<std::string> TryFormat(std::string_view words, std::string_view key, fmt::format_args figures) {
+    try {
+        return fmt::vformat(words, figures);
+    } catch (const fmt::format_error& error) {
+        log::Error(R"(the text "{}" of "{}" cannot take its figures: {})", words, key, error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string_view>> Blanks(std::string_view text) {
+    std::vector<std::string_view> blanks;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter != '{' && letter != '}') continue;
+        if (at + 1 < text.size() && text[at + 1] == letter) {
+            ++at;
+            continue;
+        }
+        const size_t close = text.find_first_of("{}", at + 1);
+        if (letter == '}' || close == std::string_view::npos || text[close] == '{') return std::nullopt;
+        blanks.push_back(text.substr(at + 1, close - at - 1));
+        at = close;
+    }
+    return blanks;
+}
 
 void Localization::LoadTable(std::string name, const std::string& folder) {
     Table& table = tables[std::move(name)];
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() == ".json") table[file.path().stem().string()] = ReadEntries(file.path());
+    }
+    RefuseStrayBlanks(table);
+}
+
+void Localization::RefuseStrayBlanks(Table& table) {
+    const auto fallback = table.find(kFallbackLocale);
+    if (fallback == table.end()) return;
+    for (auto& [code, entries] : table) {
+        if (code == kFallbackLocale) continue;
+        std::erase_if(entries, [&, &code = code](const auto& entry) {
+            const auto& [key, words] = entry;
+            const auto original = fallback->second.find(key);
+            if (original == fallback->second.end()) return false;
+            const auto blanks = Blanks(words);
+            if (blanks && blanks == Blanks(original->second)) return false;
+            log::Warning(
+                R"(the {} text of "{}" has other blanks than the {} text "{}", which stands in for it)", code,
+                key, kFallbackLocale, original->second);
+            refusals.push_back(fmt::format("{}: {}", code, key));
+            return true;
+        });
     }
 }
 
@@ -61,6 +108,18 @@ std::string_view Localization::text(std::string_view table, std::string_view key
 std::string_view Localization::text(std::string_view key) const {
     const std::string* entry = find(tables.begin(), tables.end(), key);
     return entry ? std::string_view(*entry) : key;
+}
+
+std::string Localization::Format(std::string_view table, std::string_view key,
+                                 fmt::format_args figures) const {
+    const std::string_view own = text(table, key);
+    if (auto filled = TryFormat(own, key, figures)) return *std::move(filled);
+    const auto named = tables.find(table);
+    const std::string* fallback = named == tables.end() ? nullptr : find(named->second, kFallbackLocale, key);
+    if (fallback && *fallback != own) {
+        if (auto filled = TryFormat(*fallback, key, figures)) return *std::move(filled);
+    }
+    return std::string(own);
 }
 
 const Localization::Entries& Localization::entries(const std::string& table, const std::string& code) const {

@@ -1,10 +1,16 @@
 // The duel as the player handles it, from the search to the result.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "battlefield/defenders/building.h"
+#include "core/localization_manager.h"
 #include "core/scene_names.h"
+#include "desktop/system/locations.h"
 #include "duel/battle_entry.h"
 #include "duel/input/effect_maker_manager.h"
 #include "duel/screen/duel_reward.h"
@@ -25,9 +31,9 @@ TEST(DuelReward, MedalsFollowTheGapInPower) {
 TEST_F(DuelTest, EveryEndSaysWhyAndPaysOnceAndIsSavedOnEitherSide) {
     enum class End { Win, BothBroke, Loss, GiveUp };
     const std::map<End, std::string_view> reasons{
-        {End::Win, "The enemy had no income for 6 seconds."},
-        {End::BothBroke, "Neither side had income for 6 seconds: a tie goes to you."},
-        {End::Loss, "You had no income for 6 seconds."},
+        {End::Win, "The 6-second countdown ran out while the enemy had no income."},
+        {End::BothBroke, "The 6-second countdown ran out while neither side had income: a tie goes to you."},
+        {End::Loss, "The 6-second countdown ran out while you had no income."},
         {End::GiveUp, "You gave up."},
     };
     for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
@@ -54,6 +60,83 @@ TEST_F(DuelTest, EveryEndSaysWhyAndPaysOnceAndIsSavedOnEitherSide) {
         }
     }
     EXPECT_THAT(desktop().social.scores().best(), testing::ElementsAre(22, 12));
+}
+
+TEST_F(DuelTest, DuelWonInALanguageWithBrokenBlanksStillEndsAndKeepsItsReward) {
+    // The lines that say why a duel ended, as a careless translation might leave them.
+    const std::filesystem::path folder = scratchFolder() / "text";
+    std::filesystem::copy(FindAssetFolder() + "/text", folder);
+    nlohmann::json german = nlohmann::json::parse(std::ifstream(folder / "de.json"));
+    for (auto& [group, entries] : german.items()) {
+        for (const char* key : {"duel_end_enemy_broke", "duel_end_both_broke", "duel_end_own_broke"}) {
+            if (entries.contains(key)) entries[key] = "{1}";
+        }
+    }
+    std::ofstream(folder / "de.json") << german;
+    engine().localization.LoadTable(LocalizationManager::kTable, folder.string());
+    LocalizationManager::Instance()->ChangeLanguage("de");
+
+    profile().medal = 15;
+    profile().ruby = 0;
+    Begin();
+    enemy().systemData.power = 15;
+    SparringPartner(own()).PlaceBuilding(1, 5);
+    driver().Until("menuTitle", "Sieg");
+    driver().Expect("menuReason", "The 6-second countdown ran out while the enemy had no income.");
+    driver().Expect("medalUp", "+7");
+    EXPECT_EQ(engine().clock.timeScale, 0);
+    EXPECT_EQ(savedProfile().medal, 22);
+    EXPECT_EQ(savedProfile().ruby, 10);
+}
+
+TEST_F(DuelTest, EndCountdownRunsOnWhenTheSideWithoutIncomeChangesAndItsEndSaysWhoHadNone) {
+    const auto lose = [](PlayerState& side) {
+        Building& last = *side.buildings.back();
+        last.attacted(last.hp, last.object().position());
+    };
+    const auto rebuild = [](PlayerState& side) { SparringPartner(side).PlaceBuilding(1, 4); };
+    const std::map<DuelEnd, std::string_view> lines{
+        {DuelEnd::EnemyWithoutIncome, "The 6-second countdown ran out while the enemy had no income."},
+        {DuelEnd::NeitherWithIncome,
+         "The 6-second countdown ran out while neither side had income: a tie goes to you."},
+        {DuelEnd::OwnWithoutIncome, "The 6-second countdown ran out while you had no income."},
+    };
+    struct Case {
+        std::string_view what;
+        DuelEnd end;
+        /// Seconds into the countdown at which the other side loses its income, if it does.
+        std::optional<float> switchAt;
+        bool enemyFirst;
+        /// At the switch, the first side finds income again.
+        bool firstRecovers;
+    };
+    const Case cases[] = {
+        {"the enemy throughout", DuelEnd::EnemyWithoutIncome, std::nullopt, true, false},
+        {"the player for 3 s, then the enemy for 3 s", DuelEnd::EnemyWithoutIncome, 3, false, true},
+        {"the enemy for 4 s, then the player for 2 s", DuelEnd::OwnWithoutIncome, 4, true, true},
+        {"the enemy throughout, the player for the last 0.99 s", DuelEnd::NeitherWithIncome, 5.01f, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        OutlastTruce();
+        driver().Wait(2);
+        PlayerState& first = c.enemyFirst ? enemy() : own();
+        lose(first);
+        float elapsed = 0;
+        if (c.switchAt) {
+            driver().Wait(elapsed = *c.switchAt);
+            // In the other order both would have income for a moment, which ends the countdown.
+            lose(*first.enemy);
+            if (c.firstRecovers) rebuild(first);
+        }
+        driver().Wait(5.9f - elapsed);
+        ASSERT_FALSE(duel().ending) << "before the countdown's end";
+        driver().Wait(0.2f);
+        ASSERT_EQ(duel().ending, c.end) << "just after it";
+        driver().Expect("menuReason", lines.at(c.end));
+    }
 }
 
 TEST_F(DuelTest, NewBuildingCancelsTheEndCountdown) {

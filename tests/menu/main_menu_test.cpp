@@ -115,6 +115,29 @@ TEST_F(MainMenuTest, AVisitToTheMapIsAPlayPeriodAndTheLevelPlayedIsReported) {
     EXPECT_EQ(events[3]["parameters"]["level"], PlayControler::Instance()->mapData.maps[0].levels[1].level);
 }
 
+TEST_F(MainMenuTest, EachBattleIsLeftByAButtonNamedForWhereItLeads) {
+    OpenMenu();
+    Do(R"(
+        tap btnCampaign
+        tap btnMapLevel[0]
+        tap btnPlayLevel
+        tap btnPlayPause
+        expect menuMainMenu Back to the map
+        tap menuMainMenu
+        until mapName)");
+    // A duel started from the map leads to the title all the same.
+    Do(R"(
+        tap btnDuel
+        tap btnSkip
+        tap btnGameMenu
+        tap btnMenuInGameGiveUp
+        expect btnMenuInGameMainMenu Main menu
+        tap btnMenuInGameMainMenu
+        until mainMenu
+        wait 1)");
+    EXPECT_FALSE(driver().visible("mapName"));
+}
+
 TEST_F(MainMenuTest, EitherBattleIsEnteredOnceAndLeavesThePooledWidgetsIntact) {
     for (const bool duel : {false, true}) {
         OpenMenu();

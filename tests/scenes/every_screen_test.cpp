@@ -165,19 +165,14 @@ TEST(TextFilesTest, EveryLanguageHasEveryEnglishKeyWithItsBlanksAndNoOther) {
         for (const auto& [key, text] : texts.entries("texts", code)) all.push_back(key);
         return all;
     };
-    // A figure is filled into each `{}`; a translation that drops one, or adds a brace, loses it.
-    const auto braces = [](std::string_view text) {
-        return std::ranges::count(text, '{') + std::ranges::count(text, '}');
-    };
-    const auto& english = texts.entries("texts", "en");
+    // A figure is filled into each blank. A translation whose blanks differ from the English ones is refused
+    // at load, and English is shown instead.
+    EXPECT_THAT(texts.refused(), testing::IsEmpty());
+    for (const auto& [key, words] : texts.entries("texts", "en")) {
+        EXPECT_TRUE(Blanks(words)) << "a stray brace in " << key;
+    }
     for (const std::string_view code : MainMenu::SupportedLocales) {
         EXPECT_EQ(keys(std::string(code)), keys("en")) << code;
-        const auto& own = texts.entries("texts", std::string(code));
-        for (const auto& [key, words] : english) {
-            if (const auto found = own.find(key); found != own.end()) {
-                EXPECT_EQ(braces(found->second), braces(words)) << code << " " << key;
-            }
-        }
     }
 }
 

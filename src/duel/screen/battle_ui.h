@@ -136,11 +136,14 @@ private:
 
     void RefreshMenu(const PlayerState& s);
     void ShowResult(const PlayerState& s);
-    void PayOut(const PlayerState& s);
+    /// Changes the profile by the result, saves it and reports the medals. Gives the change in medals.
+    int PayOut(const PlayerState& s);
 
     /// Of the end countdown.
     TweenId tweenId = kNoTween;
     bool medalApplied = false;
+    /// Won, or lost as a negative figure.
+    int medalChange = 0;
 };
 
 }  // namespace skarnwall

@@ -1,4 +1,5 @@
-// The duel's three clocks, and the rule that ends it: a side without income has six seconds to find some.
+// The duel's three clocks, and the rule that ends it: a countdown runs while either side has no income, and
+// the incomes at its end decide.
 #include "duel/battle_controller.h"
 #include "duel/duel_clock.h"
 #include "duel/screen/battle_ui.h"
@@ -56,6 +57,7 @@ void BattleUI::RefreshEnemy(const PlayerState& enemy) {
     const bool enemyFalling = enemy.income == 0;
     endGameReason->SetKey(enemyFalling ? "duel_enemy_falling" : "duel_base_falling");
     endGameRule->SetKey(enemyFalling ? "duel_rule_enemy" : "duel_rule_base");
+    // A change of the side without income goes on with the same countdown.
     if (tweenId == kNoTween) StartEndCountdown();
 }
 

@@ -44,6 +44,9 @@ void BattleUI::RefreshMenu(const PlayerState& s) {
 }
 
 void BattleUI::ShowResult(const PlayerState& s) {
+    // Settled first and without a text, so that no text can lose the reward.
+    if (!std::exchange(medalApplied, true)) medalChange = PayOut(s);
+
     for (GameObject* running : {btnMenuInGameBack, btnMenuInGameGiveUp, menuInGameNotice}) {
         running->SetActive(false);
     }
@@ -53,22 +56,22 @@ void BattleUI::ShowResult(const PlayerState& s) {
     menuTitle->SetKey(s.isWin ? "win" : "loss");
     if (const auto& ending = BattleController::Instance()->ending) menuReason->SetText(EndingLine(*ending));
     winImage->sprite = s.isWin ? spriteWin : spriteLoss;
-    if (!std::exchange(medalApplied, true)) PayOut(s);
-}
-
-void BattleUI::PayOut(const PlayerState& s) {
-    SystemData& profile = PlayControler::Instance()->systemData;
-    const int medals = MedalsAtStake(s.isWin, profile.power, s.enemy->systemData.power, profile.medal);
     coinwin->SetActive(s.isWin);
     coinloss->SetActive(!s.isWin);
-    medalUp->SetText(fmt::format("{}{}", s.isWin ? '+' : '-', medals));
+    medalUp->SetText(medalChange == 0 ? "0" : fmt::format("{:+}", medalChange));
+}
 
-    profile.medal += s.isWin ? medals : -medals;
+int BattleUI::PayOut(const PlayerState& s) {
+    SystemData& profile = PlayControler::Instance()->systemData;
+    const int medals = MedalsAtStake(s.isWin, profile.power, s.enemy->systemData.power, profile.medal);
+    const int change = s.isWin ? medals : -medals;
+    profile.medal += change;
     if (s.isWin) profile.ruby += kDuelWinRubies;
     PlayControler::Instance()->SaveProfile();
     engine().platform.social.ReportScore(profile.medal, kMedalLeaderboard, [](bool success) {
         log::Debug("Submit score: {}", success ? "True" : "False");
     });
+    return change;
 }
 
 }  // namespace skarnwall

@@ -1,17 +1,25 @@
 // What a player who does not know the game should do next in a level battle.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "level_battle/fire_control/cover.h"
 
 namespace skarnwall {
 
 class BattleManager;
+class Building;
 
-/// The key of a text, and the figures for its blanks.
+/// The buildings whose cover is not `Guarded`.
+std::vector<Building*> Unguarded(std::span<Building* const> buildings, const std::vector<Cover>& covers);
+
+/// The key of a text, the figures for its blanks, and the buildings that it speaks of.
 struct AdviceLine {
     std::string_view key;
     std::vector<int> figures;
+    std::vector<Building*> marked;
 
     bool operator==(const AdviceLine&) const = default;
 };

@@ -1,3 +1,4 @@
+#include "duel/battle_controller.h"
 #include "duel/screen/advice.h"
 #include "duel/tutorial/tutorial.h"
 #include "platform/engine.h"
@@ -88,7 +89,12 @@ void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
     AddAdvice(screen, [&ui] {
         const bool quiet =
             !ui.state || ui.endGameBanner->active() || Tutorial::Instance()->tutorial->active();
-        return AdviceLine{quiet ? std::string_view() : BaseAdvice(*ui.state)};
+        if (quiet) return AdviceLine{};
+        const std::string_view key = BaseAdvice(*ui.state);
+        // Those two speak of particular buildings.
+        if (key != "duel_advice_uncovered" && key != "duel_advice_radar_late") return AdviceLine{key};
+        PlayerState& side = *ui.state;
+        return AdviceLine{key, {}, Unguarded(side.buildings, BattleController::Instance()->CoverOf(side))};
     });
 }
 

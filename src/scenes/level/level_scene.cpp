@@ -91,7 +91,7 @@ void AddMenu(Scene& scene, BattleManager& manager, GameMenuControl& hud) {
                            .OnClick([&] { hud.OnGame(); })
                            .object();
     dialog.body.TextButton("menuRestart", "restart").OnClick([&] { hud.OnRestart(); });
-    dialog.body.TextButton("menuMainMenu", "main_menu").OnClick([&] { hud.OnQuit(); });
+    dialog.body.TextButton("menuMainMenu", "back_to_map").OnClick([&] { hud.OnQuit(); });
     hud.menu->Add<MenuShape>(dialog, reason, summary, *hud.menuContinue);
 
     // In front of the menu, which it also closes.
