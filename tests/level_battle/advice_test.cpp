@@ -18,7 +18,12 @@ protected:
         StartLevel();
     }
 
-    static AdviceLine advice() { return LevelAdvice(battle()); }
+    /// The line without the buildings that it marks.
+    static AdviceLine advice() {
+        AdviceLine line = LevelAdvice(battle());
+        line.marked.clear();
+        return line;
+    }
 };
 
 /// Where units stand; a negative place leaves the unit out.
@@ -49,6 +54,10 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         if (layout.battery >= 0) AddBattery(1, layout.battery);
         if (layout.radar >= 0) AddRadar(layout.radar);
         EXPECT_EQ(advice(), layout.advice);
+        // The two lines that speak of a building mark it.
+        const bool speaksOfIt =
+            layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar_late";
+        EXPECT_EQ(LevelAdvice(battle()).marked, speaksOfIt ? battle().buildings : std::vector<Building*>());
     }
 }
 
