@@ -60,7 +60,7 @@ struct WideDecimal {
             const Wide rounded = DivideHalfToEven(magnitude, by);
             if (Fits(rounded)) return {digits < 0 ? -rounded : rounded, places};
         }
-        throw DecimalError("decimal overflow");
+        throw DecimalOverflow("decimal overflow");
     }
 
     WideDecimal withoutTrailingZeros(int leastScale) const {
@@ -108,7 +108,7 @@ Decimal operator*(Decimal a, Decimal b) {
 
 Decimal operator/(Decimal a, Decimal b) {
     const Wide divisor = WideDecimal::Of(b).digits;
-    if (divisor == 0) throw DecimalError("decimal division by zero");
+    if (divisor == 0) throw DecimalDivisionByZero("decimal division by zero");
     const WideDecimal dividend = WideDecimal::Of(a);
     const WideDecimal quotient =
         WideDecimal{dividend.digitsAt(Decimal::kMaxScale + b.scale) * divisor.sign(), Decimal::kMaxScale}
@@ -134,7 +134,7 @@ float Decimal::toFloat() const {
 int Decimal::toInt() const {
     const Wide whole = WideDecimal::Of(*this).digits / PowerOfTen(scale);
     if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
-        throw DecimalError("decimal too large for a whole number");
+        throw DecimalOverflow("decimal too large for a whole number");
     }
     return static_cast<int>(whole);
 }

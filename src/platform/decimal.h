@@ -20,6 +20,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A result beyond the 96 bits, or a whole part beyond an int.
+class DecimalOverflow : public DecimalError {
+public:
+    using DecimalError::DecimalError;
+};
+
+class DecimalDivisionByZero : public DecimalError {
+public:
+    using DecimalError::DecimalError;
+};
+
 /// The scale is kept through arithmetic and shows in the text (9.5 - 0.5 is 9.0), but not in comparisons.
 /// A result with more digits than fit is rounded half to even. Arithmetic never allocates.
 class Decimal {

@@ -67,7 +67,8 @@ TEST_F(SaveSystemTest, AFirstStartWritesBothFilesWithUnadjustedDefaults) {
 }
 
 TEST_F(SaveSystemTest, LoadingAdjustsTheProfileButNotItsFile) {
-    for (const auto& [stored, loaded] : {std::pair{0, 11}, {10, 11}, {1, 1}, {9, 9}, {11, 11}, {12, 12}}) {
+    // The frontier and the reload limits stay as stored, at the first and the eleventh level too.
+    for (const int stored : {0, 1, 10, 11}) {
         SystemData profile = Profile(1);
         profile.levelIndex = stored;
         profile.initBalance = stored;
@@ -76,8 +77,8 @@ TEST_F(SaveSystemTest, LoadingAdjustsTheProfileButNotItsFile) {
         saves.SaveBinary(profile);
 
         const SystemData adjusted = saves.LoadBinary();
-        EXPECT_EQ(adjusted.levelIndex, loaded);
-        EXPECT_EQ(adjusted.antiAir(5).maxDelay, stored == loaded ? 2 : 1);
+        EXPECT_EQ(adjusted.levelIndex, stored);
+        EXPECT_EQ(adjusted.antiAir(5).maxDelay, 2);
         EXPECT_EQ(adjusted.initBalance, stored == 0 ? 3 : stored);
         EXPECT_EQ(adjusted.setting.sound, 1);
         EXPECT_EQ(DecodeProfile(files::Read(saves.filePath)), profile);

@@ -73,24 +73,42 @@ TEST_F(TextTest, ANumberStaysOnTheLineOfItsWord) {
 }
 
 TEST_F(TextTest, ANumberBindsOnlyTheWordsNextToIt) {
-    // A word between two numbers goes with the second, so a narrow box breaks between words at full size.
+    // A word between two numbers goes with the second, or with the first where units follow numbers, so a
+    // narrow box breaks between words at full size. Scripts that break between any two letters keep a unit
+    // on its number too, and a clause before a number lets go of it.
     struct Case {
-        std::vector<std::string> lines;
+        /// A bar ends each line but the last, in place of the space around it where there is one.
+        std::string_view lines;
         const char* locale;
+        /// The box is as wide as this text, or else as the widest line.
+        std::string room;
     };
     const Case cases[] = {
-        {{"Raketen der Stufen 1", "bis 4 sowie", "Artillerieraketen"}, "de"},
-        {{"ဝင်ငွေ၊ 5", "စက္ကန့်တိုင်း 1/6"}, "my"},
+        {"Raketen der Stufen 1 | bis 4 sowie | Artillerieraketen", "de"},
+        {"ဝင်ငွေ၊ | 5 စက္ကန့်တိုင်း 1/6", "my"},
+        {"收入，|每 5 秒发|放 1/6", "zh", "收入，每 5"},
+        {"수입, | 5초", "ko", "수입, 5"},
     };
     for (const Case& words : cases) {
-        std::string whole = words.lines.front();
-        std::string broken = whole;
-        for (auto line = words.lines.begin() + 1; line != words.lines.end(); ++line) {
-            whole += ' ' + *line;
-            broken += '\n' + *line;
+        std::string whole;
+        std::string broken;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = words.lines.find('|', from);
+            std::string_view line = words.lines.substr(from, bar - from);
+            if (from > 0 && line.starts_with(' ')) line.remove_prefix(1);
+            whole += line;
+            if (bar == std::string_view::npos) {
+                broken += line;
+                break;
+            }
+            broken += line.substr(0, line.find_last_not_of(' ') + 1);
+            broken += '\n';
+            from = bar + 1;
         }
         const Vec2 block = text.Measure({broken, {}, {}, words.locale}).size;
-        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {block.x, 0}, words.locale});
+        const float room =
+            words.room.empty() ? block.x : text.Measure({words.room, {}, {}, words.locale}).size.x;
+        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {room, 0}, words.locale});
         EXPECT_NEAR(wrapped.size.x, block.x, 1) << whole;
         EXPECT_NEAR(wrapped.size.y, block.y, 1) << whole;
     }

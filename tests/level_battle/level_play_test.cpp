@@ -68,6 +68,7 @@ TEST_F(LevelPlayTest, ALevelWithEveryAttackerIsWon) {
         until alertTitle Base not ready
         expect btnAlert OK
         tap btnAlert)");
+    EXPECT_FALSE(driver().visible("lastWave")) << "the first of two waves is not the last";
     PlaceFreeUnits();
     driver().RunScript(R"(
         expect cash 100

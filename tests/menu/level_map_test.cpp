@@ -42,6 +42,13 @@ TEST_F(LevelMapTest, LevelsOpenUpToTheFrontierOnEveryPage) {
     EXPECT_EQ(saved().selectedMapIndex, 3);
 }
 
+TEST_F(LevelMapTest, ASecondStartOpensOnlyTheFirstLevelOfAProfileThatHasWonNothing) {
+    OpenMenu();
+    OpenMenu();
+    Do("tap btnCampaign\nwait 0.1");
+    EXPECT_EQ(buttons(), "M-----------");
+}
+
 TEST_F(LevelMapTest, TheMenuOpensOnTheStoredMapBroughtIntoRange) {
     OpenMenu();
     for (const auto& [stored, shown] : {std::pair{2, 2}, {-7, 0}, {40, 3}}) {

@@ -12,14 +12,16 @@ namespace {
 
 constexpr Decimal kLargest = "79228162514264337593543950335"_dec;
 
-/// The table's text for an operation: the result, or how it fails. Only a zero divisor is an "error"; any
-/// other failure is an "overflow", and a whole part that an int cannot hold is "big".
+/// The table's text for an operation: the result, or how it fails, as told by what it throws. A zero divisor
+/// is an "error", and any other failure an "overflow"; a whole part that an int cannot hold is "big".
 template <typename Operation>
-std::string Outcome(Operation operation, const char* failure = "overflow") {
+std::string Outcome(Operation operation, const char* overflow = "overflow") {
     try {
         return operation();
-    } catch (const DecimalError&) {
-        return failure;
+    } catch (const DecimalDivisionByZero&) {
+        return "error";
+    } catch (const DecimalOverflow&) {
+        return overflow;
     }
 }
 
@@ -35,13 +37,12 @@ TEST_P(DecimalTable, MatchesToTheDigitAndTheScale) {
         const std::vector<std::string> row{std::istream_iterator<std::string>(cells), {}};
         const Decimal a = Decimal::Parse(row.at(0));
         const Decimal b = Decimal::Parse(row.at(1));
-        EXPECT_THAT(
-            row, testing::ElementsAre(a.text(), b.text(), (a + b).text(), (a - b).text(),
-                                      Outcome([&] { return (a * b).text(); }),
-                                      Outcome([&] { return (a / b).text(); }, b == 0 ? "error" : "overflow"),
-                                      std::to_string((a > b) - (a < b)),
-                                      Outcome([&] { return std::to_string(a.toInt()); }, "big"),
-                                      a.textOnePlace(), a.textTwoPlaces(), a.textGrouped()));
+        EXPECT_THAT(row, testing::ElementsAre(a.text(), b.text(), (a + b).text(), (a - b).text(),
+                                              Outcome([&] { return (a * b).text(); }),
+                                              Outcome([&] { return (a / b).text(); }),
+                                              std::to_string((a > b) - (a < b)),
+                                              Outcome([&] { return std::to_string(a.toInt()); }, "big"),
+                                              a.textOnePlace(), a.textTwoPlaces(), a.textGrouped()));
     }
 }
 
@@ -62,11 +63,11 @@ TEST(Decimal, ScaleAndTheSignOfZeroDoNotAffectValue) {
 
 TEST(Decimal, OverflowAndMalformedTextAreErrors) {
     EXPECT_EQ(kLargest + "0.4"_dec, kLargest);
-    EXPECT_THROW(kLargest + "0.5"_dec, DecimalError);
-    EXPECT_THROW(kLargest * -2, DecimalError);
-    EXPECT_THROW(kLargest / "0.0000000000000000000000000001"_dec, DecimalError);
+    EXPECT_THROW(kLargest + "0.5"_dec, DecimalOverflow);
+    EXPECT_THROW(kLargest * -2, DecimalOverflow);
+    EXPECT_THROW(kLargest / "0.0000000000000000000000000001"_dec, DecimalOverflow);
     EXPECT_EQ("-2147483648.9"_dec.toInt(), std::numeric_limits<int>::min());
-    EXPECT_THROW("2147483648"_dec.toInt(), DecimalError);
+    EXPECT_THROW("2147483648"_dec.toInt(), DecimalOverflow);
     for (const char* text : {"", "-", "1.", ".5", "1.2.3", "1e3", " 1", "1,000",
                              "79228162514264337593543950336", "0.00000000000000000000000000001"}) {
         EXPECT_THROW(Decimal::Parse(text), DecimalError) << text;

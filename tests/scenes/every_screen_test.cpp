@@ -36,15 +36,20 @@ protected:
     }
 
     /// A text that code has put together, such as a level's name, is held to its language as a bound one is:
-    /// no line of it may be an English entry that this language words otherwise.
+    /// no line of it may be an English entry that this language words otherwise, with or without the dots
+    /// that show something going on.
     void ExpectNoEnglishLine(std::string_view text, const Localization::Entries& own,
                              const std::string& where) {
         const auto& english = engine().localization.entries(LocalizationManager::kTable, "en");
+        const auto undotted = [](std::string_view line) {
+            return line.substr(0, line.find_last_not_of('.') + 1);
+        };
         for (size_t start = 0; start <= text.size();) {
             const size_t end = std::min(text.find('\n', start), text.size());
             const std::string_view shown = text.substr(start, end - start);
             for (const auto& [key, words] : english) {
-                EXPECT_FALSE(words == shown && own.at(key) != words) << "left in English: " << where;
+                const bool inEnglish = words == shown || words == undotted(shown);
+                EXPECT_FALSE(inEnglish && own.at(key) != words) << "left in English: " << where;
             }
             start = end + 1;
         }

@@ -25,7 +25,6 @@ SystemData SaveSystem::LoadBinary() {
     if (recovering) SaveBinary(*stored);
 
     UpdateOldVersion(*stored);
-    MockTest(*stored);
     stored->setting.music = Clamp01(stored->setting.music);
     stored->setting.sound = Clamp01(stored->setting.sound);
     return *stored;
@@ -49,13 +48,6 @@ bool SaveSystem::SaveResultBinary(const ResultData& data) {
 
 void SaveSystem::UpdateOldVersion(SystemData& data) {
     if (data.initBalance == 0) data.initBalance = kDefaultInitBalance;
-}
-
-void SaveSystem::MockTest(SystemData& data) {
-    constexpr int kTwelfthLevel = 11;
-    if (data.levelIndex != 0 && data.levelIndex != kTwelfthLevel - 1) return;
-    for (AntiAirData& battery : data.antiAir) battery.maxDelay = 1;
-    data.levelIndex = kTwelfthLevel;
 }
 
 bool SaveSystem::Recovering(SaveFile::Source source) const {

@@ -31,9 +31,8 @@ public:
     bool SaveBinary(const SystemData& data);
     bool SaveResultBinary(const ResultData& data);
 
-    /// The adjustments made to every profile that is read from a file.
+    /// The adjustment made to every profile that is read from a file.
     static void UpdateOldVersion(SystemData& data);
-    static void MockTest(SystemData& data);
 
     const std::filesystem::path filePath;
     const std::filesystem::path filePathResult;

@@ -66,11 +66,50 @@ bool StartsWord(std::string_view word) {
     return !word.empty() && g_unichar_isalpha(g_utf8_get_char(word.data()));
 }
 
+/// Where a count's unit or counter comes after it ("每 5 秒", "5 စက္ကန့်", "5초"), the word after a number is
+/// its unit, even when another number follows.
+bool UnitsFollowNumbers(std::string_view language) {
+    return language == "zh" || language == "ko" || language == "my";
+}
+
+/// A comma, stop or section mark at its end, after which a line may break: the word is no number's label.
+bool EndsClause(std::string_view word) {
+    if (word.empty()) return false;
+    const char* last = g_utf8_find_prev_char(word.data(), word.data() + word.size());
+    switch (g_unichar_break_type(g_utf8_get_char(last))) {
+        case G_UNICODE_BREAK_AFTER:
+        case G_UNICODE_BREAK_CLOSE_PUNCTUATION:
+        case G_UNICODE_BREAK_INFIX_SEPARATOR:
+        case G_UNICODE_BREAK_EXCLAMATION: return true;
+        default: return false;
+    }
+}
+
+/// A word joiner after each figure that a letter follows, since Chinese and Korean may break between any two
+/// letters, and so between "5" and "초".
+std::string JoinUnits(std::string_view text) {
+    std::string joined;
+    const char* end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        const char* next = g_utf8_next_char(at);
+        joined.append(at, next);
+        if (next < end && g_unichar_isdigit(g_utf8_get_char(at)) &&
+            g_unichar_isalpha(g_utf8_get_char(next))) {
+            joined += "\u2060";
+        }
+        at = next;
+    }
+    return joined;
+}
+
 /// A number stays on the line of its words ("Stufe 1", "Wave 3/5", "6 Sekunden"): the space before it, or
 /// before a sign that leads it, becomes a no-break space, and so does the space between it and the word after
 /// it, unless that word leads a number of its own. So "Stufen 1 bis 4 sowie" breaks as "Stufen 1 | bis 4
-/// sowie" and no run reaches past the words next to a number.
-std::string BindNumbers(std::string_view text) {
+/// sowie" and no run reaches past the words next to a number. Where units follow numbers, the word after a
+/// number always stays with it, and a word that ends a clause is not bound to the number after it: so
+/// "ဝင်ငွေ၊ 5 စက္ကန့်တိုင်း 1/6" breaks as "ဝင်ငွေ၊ | 5 စက္ကန့်တိုင်း 1/6".
+std::string BindNumbers(std::string_view text, std::string_view language) {
+    const bool unitsFollow = UnitsFollowNumbers(language);
     std::vector<std::string_view> words;
     for (std::size_t from = 0;;) {
         const std::size_t space = text.find(' ', from);
@@ -83,11 +122,12 @@ std::string BindNumbers(std::string_view text) {
         const std::string_view before = words[gap - 1];
         const std::string_view after = words[gap];
         const bool leadsNumber = gap + 1 < words.size() && StartsNumber(words[gap + 1]);
-        const bool keep = StartsNumber(after) || (EndsNumber(before) && StartsWord(after) && !leadsNumber);
-        bound += keep ? "\u00a0" : " ";
+        const bool labels = StartsNumber(after) && !(unitsFollow && EndsClause(before));
+        const bool unit = EndsNumber(before) && StartsWord(after) && (unitsFollow || !leadsNumber);
+        bound += labels || unit ? "\u00a0" : " ";
         bound += after;
     }
-    return bound;
+    return unitsFollow ? JoinUnits(bound) : bound;
 }
 
 TextAlign Mirrored(TextAlign align) {
@@ -188,7 +228,7 @@ private:
         layout.reset(pango_layout_new(context.get()));
         pango_layout_set_auto_dir(layout.get(), FALSE);
         pango_layout_set_font_description(layout.get(), font.get());
-        pango_layout_set_text(layout.get(), BindNumbers(text.get()).c_str(), -1);
+        pango_layout_set_text(layout.get(), BindNumbers(text.get(), language).c_str(), -1);
     }
 
     /// A word is broken only when shrinking has not helped.

@@ -1,5 +1,6 @@
 #include "duel/search/searching_controller.h"
 
+#include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "duel/battle_entry.h"
 #include "duel/search/opponent_names.h"
@@ -27,9 +28,9 @@ void SearchingController::Start() {
 }
 
 void SearchingController::ShowDots(float phase) {
-    constexpr std::string_view kLoading = "Loading...";
     const int dots = std::clamp(static_cast<int>(std::lrint(phase)), 1, kMostDots);
-    EnemyLoading->SetText(kLoading.substr(0, kLoading.size() - kMostDots + dots));
+    EnemyLoading->SetText(LocalizationManager::Instance()->GetText("duel_search_loading") +
+                          std::string(dots, '.'));
 }
 
 void SearchingController::Stop() {

@@ -45,7 +45,8 @@ void AddSonar(Widget sonar) {
 
 void AddOpponentCard(Widget row, SearchingController& search, Label* title) {
     const Widget card = AddCard(row, theme::kRed);
-    const Widget loading = card.Text("Loading.", theme::kTitle.in(theme::kMuted)).Named("EnemyLoading");
+    const Widget loading =
+        card.Caption("duel_search_loading", theme::kTitle.in(theme::kMuted)).Named("EnemyLoading");
     loading.Size(300, 0).At(kBottom, {50, 70}).Left();
     AddSonar(loading.Box().Size(kPortraitSize, kPortraitSize).At(kBottom, {-50, 140}));
     search.EnemyLoading = loading.label();
