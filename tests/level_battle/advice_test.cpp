@@ -96,7 +96,7 @@ TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
     engine().Draw(drawn, engine().screenSize());
     EXPECT_EQ(
         driver().find("advice")->Get<Label>().text(),
-        "2 missiles are still to come, and your batteries hold 0 interceptors that can stop them. Buy more "
+        "Missiles still to come: 2. Interceptors that can stop them: 0. Buy more "
         "under Ammunition.");
 }
 
