@@ -28,9 +28,9 @@ protected:
 
 /// Where units stand; a negative place leaves the unit out.
 struct Layout {
-    float building;
-    float battery;
-    float radar;
+    float building = 0;
+    float battery = 0;
+    float radar = 0;
     AdviceLine advice;
 };
 
@@ -94,10 +94,9 @@ TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
     // The line on the screen carries its figures.
     DrawList drawn;
     engine().Draw(drawn, engine().screenSize());
-    EXPECT_EQ(
-        driver().find("advice")->Get<Label>().text(),
-        "Missiles still to come: 2. Interceptors that can stop them: 0. Buy more "
-        "under Ammunition.");
+    EXPECT_EQ(driver().find("advice")->Get<Label>().text(),
+              "Missiles still to come: 2. Interceptors that can stop them: 0. Buy more "
+              "under Ammunition.");
 }
 
 }  // namespace
