@@ -29,7 +29,8 @@ AdviceLine LevelAdvice(BattleManager& battle) {
         if (battle.antiAirs.empty()) return {"advice_battery"};
         const std::vector<Cover>& covers = battle.BaseCover();
         // Out of reach first: no radar can mend it, and it holds without a radar too.
-        if (Any(covers, Cover::OutOfReach)) return {"advice_uncovered", {}, Unguarded(battle.buildings, covers)};
+        if (Any(covers, Cover::OutOfReach))
+            return {"advice_uncovered", {}, Unguarded(battle.buildings, covers)};
         if (battle.radars.empty()) return {"advice_radar"};
         if (Any(covers, Cover::Unseen)) return {"advice_radar_late", {}, Unguarded(battle.buildings, covers)};
     }

@@ -4,8 +4,8 @@
 
 #include "battlefield/defenders/building.h"
 #include "core/localization_manager.h"
-#include "platform/drawing/renderer.h"
 #include "core/records/shop_rows.h"
+#include "platform/drawing/renderer.h"
 #include "platform/timing/animator.h"
 
 namespace skarnwall {
@@ -168,19 +168,18 @@ void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
     plate.At(kTop, {0, -theme::kTouchSize - 2 * theme::kMargin - 4});
     plate.Icon("icons/info", 38).Tint(theme::kTeal);
     Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).label();
-    holder.object()->Add<Flourish>(Animator::Time::Real,
-                                   [plate, &line, pick = std::move(choose), marks = Marks()](GameObject&,
-                                                                                             float) mutable {
-                                       const AdviceLine advice = pick();
-                                       marks.Show(advice.marked);
-                                       plate.object()->SetActive(!advice.key.empty());
-                                       if (advice.figures.empty()) {
-                                           if (advice.key != line.key()) line.SetKey(advice.key);
-                                           return;
-                                       }
-                                       const std::string text = FormatAdvice(advice);
-                                       if (text != line.text()) line.SetText(text);
-                                   });
+    holder.object()->Add<Flourish>(Animator::Time::Real, [plate, &line, pick = std::move(choose),
+                                                          marks = Marks()](GameObject&, float) mutable {
+        const AdviceLine advice = pick();
+        marks.Show(advice.marked);
+        plate.object()->SetActive(!advice.key.empty());
+        if (advice.figures.empty()) {
+            if (advice.key != line.key()) line.SetKey(advice.key);
+            return;
+        }
+        const std::string text = FormatAdvice(advice);
+        if (text != line.text()) line.SetText(text);
+    });
 }
 
 Widget AddEndingLine(Widget body) {
