@@ -61,6 +61,18 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
     }
 }
 
+TEST_F(LevelAdviceTest, MarksOnlyTheBuildingsThatItsLineSpeaksOf) {
+    Building& behind = AddBuilding(1, kBattery - 8);
+    Building& ahead = AddBuilding(1, kBattery + 10);
+    AddBattery(1, kBattery);
+    // With no radar, the one behind is not seen either; but the line speaks of the one out of reach.
+    EXPECT_EQ(LevelAdvice(battle()).marked, std::vector<Building*>{&ahead});
+    AddRadar(kBattery + 15);
+    ahead.object().SetPosition({kBattery - 4, 0});
+    EXPECT_EQ(LevelAdvice(battle()).key, "advice_radar_late");
+    EXPECT_EQ(LevelAdvice(battle()).marked, std::vector<Building*>{&behind});
+}
+
 TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {
     AddBuilding(1, kBattery - 6);
     AddRadar(kBattery + 4);
