@@ -46,7 +46,10 @@ public:
         : batteries(defence.batteries),
           rings(RingsOf(defence.radars)),
           probe(probe),
-          warhead(WarheadRadius(probe.stand_in)) {}
+          warhead(WarheadRadius(probe.stand_in)) {
+        // It is never drawn, so it need not turn its nose along its way.
+        probe.stand_in.baseTransfom = nullptr;
+    }
 
     /// Flies the threat to the aim point: answered where a ring first sees it, or why not.
     Cover Fly(const Threat& threat, float aimX) {
@@ -56,7 +59,10 @@ public:
             missile.Coast();
             const Vec2 at = missile.object().position();
             for (size_t ring = 0; ring < rings.size(); ++ring) {
-                const bool touches = (at - rings[ring].centre).length() < rings[ring].radius + warhead;
+                // Two circles touch once their centres are nearer than their radii together.
+                const Vec2 apart = at - rings[ring].centre;
+                const float reach = rings[ring].radius + warhead;
+                const bool touches = std::abs(apart.x) < reach && Dot(apart, apart) < reach * reach;
                 // A contact begins only as it enters; fire control is called then.
                 const bool enters = touches && !inside[ring];
                 inside[ring] = touches;
@@ -111,6 +117,7 @@ Cover CoverOf(const Building& building, std::span<const Threat> threats, Rehears
             // Out of reach is the graver: a radar cannot mend it.
             if (cover == Cover::OutOfReach) return cover;
             if (cover == Cover::Unseen) worst = cover;
+            if (behind == 0) break;
         }
     }
     return worst;
@@ -134,21 +141,28 @@ Cover JudgeFlight(const Defence& defence, const Threat& threat, float aimX, cons
 const std::vector<Cover>& CoverCache::Judge(const Defence& defence, std::span<const Threat> threats,
                                             const FireControlProbe& probe) {
     std::vector<float> now;
-    for (const Building* building : defence.buildings) {
-        now.insert(now.end(), {building->object().position().x, static_cast<float>(building->level)});
-    }
-    now.push_back(-1);
     for (const AntiAir* battery : defence.batteries) {
         now.insert(now.end(), {battery->object().position().x, battery->radius.toFloat(),
                                static_cast<float>(battery->level)});
     }
     now.push_back(-1);
     for (const Ring& ring : RingsOf(defence.radars)) now.insert(now.end(), {ring.centre.x, ring.radius});
-    if (valid && now == layout && std::ranges::equal(threats, judged)) return covers;
-    covers = JudgeCover(defence, threats, probe);
-    layout = std::move(now);
-    judged.assign(threats.begin(), threats.end());
-    valid = true;
+    if (now != defenceKey || !std::ranges::equal(threats, judged)) {
+        byBuilding.clear();
+        defenceKey = std::move(now);
+        judged.assign(threats.begin(), threats.end());
+    }
+    std::optional<Rehearsal> rehearsal;
+    covers.clear();
+    for (const Building* building : defence.buildings) {
+        const auto [known, added] =
+            byBuilding.try_emplace({building->object().position().x, building->level}, Cover::Guarded);
+        if (added) {
+            if (!rehearsal) rehearsal.emplace(defence, probe);
+            known->second = CoverOf(*building, threats, *rehearsal);
+        }
+        covers.push_back(known->second);
+    }
     return covers;
 }
 

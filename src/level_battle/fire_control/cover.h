@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -57,17 +58,20 @@ std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> th
 /// The judgement of one missile's way, from its launch to `aimX`.
 Cover JudgeFlight(const Defence& defence, const Threat& threat, float aimX, const FireControlProbe& probe);
 
-/// The last judgement, made again only when the layout or the threats change.
+/// `JudgeCover`, kept: a building is judged again only when it moves, or when the batteries, the radar rings
+/// or the threats change. Buildings do not shield one another, so a new one leaves the others as they were.
 class CoverCache {
 public:
     const std::vector<Cover>& Judge(const Defence& defence, std::span<const Threat> threats,
                                     const FireControlProbe& probe);
 
 private:
-    std::vector<float> layout;
+    /// The batteries and rings, and the threats, that the judgements below were made against.
+    std::vector<float> defenceKey;
     std::vector<Threat> judged;
+    /// By a building's place and kind.
+    std::map<std::pair<float, int>, Cover> byBuilding;
     std::vector<Cover> covers;
-    bool valid = false;
 };
 
 }  // namespace skarnwall
