@@ -48,6 +48,12 @@ CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engageme
     return best;
 }
 
+bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
+    return std::ranges::any_of(batteries, [&](AntiAir* battery) {
+        return CanStop(*battery, lowestLevel) && Reach(*battery, engagement).has_value();
+    });
+}
+
 Refusal WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
     bool any = false;
     bool reachedEmpty = false;

@@ -43,6 +43,9 @@ std::optional<CorrectAntiAir> Reach(AntiAir& battery, const Engagement& engageme
 CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engagement& engagement,
                              int lowestLevel = 1);
 
+/// Whether some battery of a level that can stop the attacker could reach it, ready or not, stocked or not.
+bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
+
 /// Why `ChooseBattery` would find no battery, the most telling reason first.
 enum class Refusal {
     /// Not one battery of a level that can stop it stands.

@@ -94,10 +94,7 @@ private:
 
     /// Some battery of its level would be given a point if fire control were called now.
     bool Answered(const Missile& missile) const {
-        const Engagement engagement = probe.engagement(missile);
-        return std::ranges::any_of(batteries, [&](AntiAir* battery) {
-            return battery->level >= missile.mach && Reach(*battery, engagement).has_value();
-        });
+        return AnyCanReach(batteries, probe.engagement(missile), missile.mach);
     }
 
     std::span<AntiAir* const> batteries;
