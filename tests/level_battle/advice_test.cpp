@@ -28,9 +28,9 @@ protected:
 
 /// Where units stand; a negative place leaves the unit out.
 struct Layout {
-    float building;
-    float battery;
-    float radar;
+    float building = 0;
+    float battery = 0;
+    float radar = 0;
     AdviceLine advice;
 };
 
@@ -59,6 +59,18 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
             layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar_late";
         EXPECT_EQ(LevelAdvice(battle()).marked, speaksOfIt ? battle().buildings : std::vector<Building*>());
     }
+}
+
+TEST_F(LevelAdviceTest, MarksOnlyTheBuildingsThatItsLineSpeaksOf) {
+    Building& behind = AddBuilding(1, kBattery - 8);
+    Building& ahead = AddBuilding(1, kBattery + 10);
+    AddBattery(1, kBattery);
+    // With no radar, the one behind is not seen either; but the line speaks of the one out of reach.
+    EXPECT_EQ(LevelAdvice(battle()).marked, std::vector<Building*>{&ahead});
+    AddRadar(kBattery + 15);
+    ahead.object().SetPosition({kBattery - 4, 0});
+    EXPECT_EQ(LevelAdvice(battle()).key, "advice_radar_late");
+    EXPECT_EQ(LevelAdvice(battle()).marked, std::vector<Building*>{&behind});
 }
 
 TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {
@@ -94,10 +106,9 @@ TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
     // The line on the screen carries its figures.
     DrawList drawn;
     engine().Draw(drawn, engine().screenSize());
-    EXPECT_EQ(
-        driver().find("advice")->Get<Label>().text(),
-        "2 missiles are still to come, and your batteries hold 0 interceptors that can stop them. Buy more "
-        "under Ammunition.");
+    EXPECT_EQ(driver().find("advice")->Get<Label>().text(),
+              "Missiles still to come: 2. Interceptors that can stop them: 0. Buy more "
+              "under Ammunition.");
 }
 
 }  // namespace

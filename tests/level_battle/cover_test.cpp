@@ -65,7 +65,8 @@ protected:
     std::vector<Place> Survey(float radarOffset, float from, float to, float stride) {
         if (!BattleManager::Instance()) StartLevel();
         std::vector<Place> places;
-        for (float offset = from; offset <= to; offset += stride) {
+        for (int step = 0; from + static_cast<float>(step) * stride <= to; ++step) {
+            const float offset = from + static_cast<float>(step) * stride;
             Place place{offset};
             int answered = 0;
             const std::vector<Attack> shots = Corners(level.steps.front().attacks.front());
@@ -118,7 +119,8 @@ protected:
         own().antiAirMissile(mach).count = 1000;
         const FlightRange& flight = AttackFlight(mach);
         std::vector<Place> places;
-        for (float offset = from; offset <= to; offset += stride) {
+        for (int step = 0; from + static_cast<float>(step) * stride <= to; ++step) {
+            const float offset = from + static_cast<float>(step) * stride;
             const Vec2 at = Ground(own(), kBattery + offset);
             building.object().SetPosition(at);
             Place place{offset, duel().CoverOf(own()).back()};

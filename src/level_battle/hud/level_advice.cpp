@@ -14,10 +14,11 @@ bool Any(const std::vector<Cover>& covers, Cover wanted) {
 
 }  // namespace
 
-std::vector<Building*> Unguarded(std::span<Building* const> buildings, const std::vector<Cover>& covers) {
+std::vector<Building*> CoveredSo(std::span<Building* const> buildings, const std::vector<Cover>& covers,
+                                 Cover wanted) {
     std::vector<Building*> found;
     for (size_t at = 0; at < buildings.size() && at < covers.size(); ++at) {
-        if (covers[at] != Cover::Guarded) found.push_back(buildings[at]);
+        if (covers[at] == wanted) found.push_back(buildings[at]);
     }
     return found;
 }
@@ -29,9 +30,11 @@ AdviceLine LevelAdvice(BattleManager& battle) {
         if (battle.antiAirs.empty()) return {"advice_battery"};
         const std::vector<Cover>& covers = battle.BaseCover();
         // Out of reach first: no radar can mend it, and it holds without a radar too.
-        if (Any(covers, Cover::OutOfReach)) return {"advice_uncovered", {}, Unguarded(battle.buildings, covers)};
+        if (Any(covers, Cover::OutOfReach))
+            return {"advice_uncovered", {}, CoveredSo(battle.buildings, covers, Cover::OutOfReach)};
         if (battle.radars.empty()) return {"advice_radar"};
-        if (Any(covers, Cover::Unseen)) return {"advice_radar_late", {}, Unguarded(battle.buildings, covers)};
+        if (Any(covers, Cover::Unseen))
+            return {"advice_radar_late", {}, CoveredSo(battle.buildings, covers, Cover::Unseen)};
     }
     if (const auto shortfall = FindShortfall(battle.MissilesAhead(), battle.RoundsAtHand())) {
         return {battle.isAttack ? "advice_ammo_wave" : "advice_ammo",

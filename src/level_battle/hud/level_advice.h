@@ -12,8 +12,9 @@ namespace skarnwall {
 class BattleManager;
 class Building;
 
-/// The buildings whose cover is not `Guarded`.
-std::vector<Building*> Unguarded(std::span<Building* const> buildings, const std::vector<Cover>& covers);
+/// The buildings of that cover.
+std::vector<Building*> CoveredSo(std::span<Building* const> buildings, const std::vector<Cover>& covers,
+                                 Cover wanted);
 
 /// The key of a text, the figures for its blanks, and the buildings that it speaks of.
 struct AdviceLine {

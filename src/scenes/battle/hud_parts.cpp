@@ -4,7 +4,6 @@
 
 #include "battlefield/defenders/building.h"
 #include "core/localization_manager.h"
-#include "platform/drawing/renderer.h"
 #include "core/records/shop_rows.h"
 #include "platform/timing/animator.h"
 
@@ -24,33 +23,21 @@ void ColorPrice(Widget card, Label& price) {
     });
 }
 
-/// The buildings that the advice speaks of, shown in red until it speaks of them no more.
+/// The buildings that the advice speaks of, each under a sign until it speaks of them no more.
 class Marks {
 public:
     void Show(const std::vector<Building*>& buildings) {
         for (const Handle<GameObject>& building : shown) {
-            if (building) Tint(*building, kWhite);
+            if (building) building->Get<Building>().coverMark().SetActive(false);
         }
         shown.clear();
         for (Building* building : buildings) {
-            Tint(building->object(), kMarked);
+            building->coverMark().SetActive(true);
             shown.emplace_back(&building->object());
         }
     }
 
 private:
-    static constexpr Color kMarked = Color::Hex(0xff8a80);
-
-    /// Only the variant that shows; the wreck has colours of its own.
-    static void Tint(GameObject& building, Color color) {
-        for (int variant = 0; variant < Building::kVariants; ++variant) {
-            GameObject& shown = building.child(variant);
-            if (!shown.activeSelf()) continue;
-            auto& look = shown.Get<SpriteRenderer>();
-            look.color = color.withAlpha(look.color.a);
-        }
-    }
-
     std::vector<Handle<GameObject>> shown;
 };
 
@@ -168,19 +155,18 @@ void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
     plate.At(kTop, {0, -theme::kTouchSize - 2 * theme::kMargin - 4});
     plate.Icon("icons/info", 38).Tint(theme::kTeal);
     Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).label();
-    holder.object()->Add<Flourish>(Animator::Time::Real,
-                                   [plate, &line, pick = std::move(choose), marks = Marks()](GameObject&,
-                                                                                             float) mutable {
-                                       const AdviceLine advice = pick();
-                                       marks.Show(advice.marked);
-                                       plate.object()->SetActive(!advice.key.empty());
-                                       if (advice.figures.empty()) {
-                                           if (advice.key != line.key()) line.SetKey(advice.key);
-                                           return;
-                                       }
-                                       const std::string text = FormatAdvice(advice);
-                                       if (text != line.text()) line.SetText(text);
-                                   });
+    holder.object()->Add<Flourish>(Animator::Time::Real, [plate, &line, pick = std::move(choose),
+                                                          marks = Marks()](GameObject&, float) mutable {
+        const AdviceLine advice = pick();
+        marks.Show(advice.marked);
+        plate.object()->SetActive(!advice.key.empty());
+        if (advice.figures.empty()) {
+            if (advice.key != line.key()) line.SetKey(advice.key);
+            return;
+        }
+        const std::string text = FormatAdvice(advice);
+        if (text != line.text()) line.SetText(text);
+    });
 }
 
 Widget AddEndingLine(Widget body) {

@@ -92,9 +92,13 @@ void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
         if (quiet) return AdviceLine{};
         const std::string_view key = BaseAdvice(*ui.state);
         // Those two speak of particular buildings.
-        if (key != "duel_advice_uncovered" && key != "duel_advice_radar_late") return AdviceLine{key};
+        const bool outOfReach = key == "duel_advice_uncovered";
+        if (!outOfReach && key != "duel_advice_radar_late") return AdviceLine{key};
         PlayerState& side = *ui.state;
-        return AdviceLine{key, {}, Unguarded(side.buildings, BattleController::Instance()->CoverOf(side))};
+        return AdviceLine{key,
+                          {},
+                          CoveredSo(side.buildings, BattleController::Instance()->CoverOf(side),
+                                    outOfReach ? Cover::OutOfReach : Cover::Unseen)};
     });
 }
 

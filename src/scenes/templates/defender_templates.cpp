@@ -69,6 +69,13 @@ void BuildBuilding(GameObject& root, int kind) {
     for (int variant = 0; variant < Building::kVariants; ++variant) {
         BuildDebris(debris.AddChild(), root.engine().sprite(name(variant)));
     }
+    float tallest = 0;
+    for (int variant = 0; variant < Building::kVariants; ++variant) {
+        tallest = std::max(tallest, root.engine().sprite(name(variant)).worldSize().y);
+    }
+    GameObject& mark = AddPart(root, "units/error_marker", kMarkerOrder, {0, tallest + 0.3f});
+    mark.localScale = {0.8f, 0.8f};
+    mark.SetActive(false);
     root.Add<Rigidbody>(Rigidbody::Motion::Resting);
     root.Add<Building>(kind, kBuildingHp(kind), root.engine().sprite(name(0)).worldSize().y);
 }
