@@ -7,12 +7,13 @@
 #include "desktop/system/locations.h"
 #include "drive/controls.h"
 #include "menu/main_menu.h"
-#include "support/game_test.h"
+#include "spar/match.h"
+#include "support/level_test.h"
 
 namespace skarnwall {
 namespace {
 
-class EveryScreenTest : public GameTest, public testing::WithParamInterface<std::string_view> {
+class EveryScreenTest : public LevelTest, public testing::WithParamInterface<std::string_view> {
 protected:
     std::string locale() const { return std::string(GetParam()); }
 
@@ -131,9 +132,73 @@ protected:
         Then("the defeat", "tap btnMenuInGameGiveUp");
     }
 
-    /// A duel after the lesson, left without a building until the countdown of a side without income shows.
+    /// The first level once more for each line that a defeat can say, on a stand-in with one wave that the
+    /// restart takes up. The units go down by hand where each cause needs them.
+    void LoseTheLevelEveryWay() {
+        constexpr float kBattery = 22;
+        struct Loss {
+            std::string_view line;
+            float building = kBattery - 5;
+            float radar = kBattery + 4;
+            int interceptors = 3;
+            std::vector<Attack> wave{Missile(1)};
+        };
+        const Loss losses[] = {
+            {.line = "level_end_out_of_reach", .building = kBattery + 10},
+            // Far behind, the radar sees no missile before it is past meeting.
+            {.line = "level_end_unseen", .building = kBattery - 10, .radar = kBattery - 18},
+            {.line = "level_end_no_interceptors", .interceptors = 0},
+            // The second comes while the one battery reloads.
+            {.line = "level_end_reload", .wave = {Missile(1), Missile(1)}},
+            {.line = "level_end_missed"},
+            {.line = "level_end_base_lost", .wave = {Vehicle(AttackerTag::Tank, 9)}},
+        };
+        level.name = root().chosenLevel->name;
+        root().chosenLevel = &level;
+        for (const Loss& loss : losses) {
+            level.steps = {{1, 0, loss.wave}};
+            // The restart leaves the ammunition tray open, as the wave before did.
+            std::string script = fmt::format(
+                "tap menuRestart\ntap btnBack\ntap btnCenterBuilding\ndrag btnBuildingLv1 {}\ntap btnBack\n"
+                "tap btnCenterWeapon\ndrag btnWeaponRadar {}\ndrag btnWeaponAntiAirLv1 {}\ntap btnBack\n"
+                "tap btnCenterWar\n",
+                loss.building, loss.radar, kBattery);
+            for (int round = 0; round < loss.interceptors; ++round)
+                script += "tap btnWeaponAntiAirMissileLv1\n";
+            driver().RunScript(script + "tap btnFire");
+            if (loss.line == "level_end_missed") {
+                // The interceptor is taken off before it bursts.
+                driver().Until([] { return !root().pool(PoolKind::DefenseWeapon).inUse().empty(); },
+                               "the launch");
+                root().Release(*root().pool(PoolKind::DefenseWeapon).inUse().front());
+            }
+            Then(fmt::format("the defeat of {}", loss.line), "until menuTitle");
+            EXPECT_EQ(driver().text("menuReason"), LocalizationManager::Instance()->GetText(loss.line));
+        }
+    }
+
+    /// A duel after the lesson, left without a building until the countdown of a side without income shows,
+    /// and on until it runs out.
     void StandWithoutIncome() {
         Then("the end countdown", "tap btnMenuInGameMainMenu\nuntil btnDuel\ntap btnDuel\nuntil endGame");
+        Then("the defeat by the countdown", "until menuTitle");
+        EXPECT_EQ(BattleController::Instance()->ending, DuelEnd::OwnWithoutIncome);
+    }
+
+    /// Two duels against an opponent that never builds: one where the player does not either, and one where
+    /// the player does.
+    void OutlastAnIdleEnemy() {
+        driver().RunScript("tap btnMenuInGameMainMenu\nuntil btnDuel");
+        StartDuel(engine(), driver(), {});
+        Then("the enemy's end countdown", "until endGame");
+        Then("the tie", "until menuTitle");
+        EXPECT_EQ(BattleController::Instance()->ending, DuelEnd::NeitherWithIncome);
+
+        driver().RunScript("tap btnMenuInGameMainMenu\nuntil btnDuel");
+        StartDuel(engine(), driver(), {});
+        Then("the duel's victory",
+             "tap btnCenterBuilding\ndrag btnBuildingLv1 10\ntap btnBack\nuntil menuTitle");
+        EXPECT_EQ(BattleController::Instance()->ending, DuelEnd::EnemyWithoutIncome);
     }
 };
 
@@ -145,8 +210,10 @@ TEST_P(EveryScreenTest, ReadsWhole) {
     ASSERT_EQ(engine().localization.locale(), locale());
     WalkTheMenu();
     WinTheFirstLevel();
+    LoseTheLevelEveryWay();
     LoseTheFirstDuel();
     StandWithoutIncome();
+    OutlastAnIdleEnemy();
 
     // The download prompt of a first start, in the language that the profile keeps.
     Stop();
