@@ -23,7 +23,8 @@ TEST_F(DefeatTest, TheLineNamesWhatLetTheMissilesThrough) {
     const Loss losses[] = {
         {"out of reach", kBattery + 10, kBattery + 4, 5, 1,
          "Your last building fell: no battery could reach the missiles."},
-        {"seen too late", kBattery - 10, kBattery + 15, 5, 1,
+        // Far behind, the radar sees no missile before it is past meeting, however high it flies.
+        {"seen too late", kBattery - 10, kBattery - 18, 5, 1,
          "Your last building fell: no radar saw the missiles in time."},
         {"empty", kBattery - 5, kBattery + 4, 0, 1,
          "Your last building fell: no interceptors of their level were left."},
