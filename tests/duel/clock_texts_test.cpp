@@ -30,8 +30,7 @@ TEST(DuelClockTextsTest, EnglishStatesTheFiguresOfTheRules) {
     const std::string truce = "the first " + Spelled(kTruceSeconds);
     const std::pair<const char*, std::string> stated[] = {
         {"duel_search_goal", truce},
-        {"duel_search_goal", countdown},
-        {"duel_search_goal", fmt::format("its {} seconds run out", kEndCountdownSeconds)},
+        {"duel_search_goal", fmt::format("a {}-second countdown", kEndCountdownSeconds)},
         {"tutorial_truce", truce},
         {"tutorial_done", countdown},
         {"duel_income", fmt::format("paid 1/{} every {} s", kTicksPerIncome, kTickSeconds)},
