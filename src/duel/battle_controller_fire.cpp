@@ -73,11 +73,8 @@ std::vector<Threat> BattleController::ThreatsTo(const PlayerState& defender) con
     std::vector<Threat> threats;
     for (int level = 1; level <= std::min(highest, kMissileLevels); ++level) {
         const FlightRange& flight = AttackFlight(level);
-        for (const float apex : {flight.lowestApex, flight.highestApex}) {
-            for (const float pace : {flight.slowest, flight.fastest}) {
-                threats.push_back({LaunchPoint(Opposite(defender.side)), apex, pace, level});
-            }
-        }
+        AddThreatsAtTheEnds(threats, {.launch = LaunchPoint(Opposite(defender.side)), .mach = level},
+                            flight.lowestApex, flight.highestApex, flight.slowest, flight.fastest);
     }
     return threats;
 }

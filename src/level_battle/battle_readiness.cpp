@@ -11,12 +11,8 @@ std::vector<Threat> BattleManager::ComingThreats() const {
     if (!step) return threats;
     for (const Attack& attack : step->attacks) {
         if (attack.tag != AttackerTag::Rocket) continue;
-        for (const float apex : {attack.heightFrom, attack.heightTo}) {
-            for (const float pace : {attack.speedFrom, attack.speedTo}) {
-                const Threat threat{kMissileOrigin, apex, pace, attack.mach, true};
-                if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
-            }
-        }
+        AddThreatsAtTheEnds(threats, {.launch = kMissileOrigin, .mach = attack.mach, .aimsBehind = true},
+                            attack.heightFrom, attack.heightTo, attack.speedFrom, attack.speedTo);
     }
     return threats;
 }

@@ -38,7 +38,7 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
             const auto at = [side](float depth) {
                 return Vec2{side == BattleSide::Left ? depth : field::kDuelWidth - depth, 0};
             };
-            EXPECT_EQ(BaseAdvice(own()),
+            EXPECT_EQ(BaseAdvice(own()).key,
                       side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left");
             Random dice(1);
             BotController hands(own(), kHighestIntelligence, dice);
@@ -46,7 +46,7 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
             if (layout.battery >= 0) own().DragItemEndAntiAir(hands.InstanceAntiAir(1, at(layout.battery)));
             if (layout.radar >= 0) own().DragItemEndRadar(hands.InstanceRadar(at(layout.radar)));
             own().antiAirMissile(1).count = layout.interceptors;
-            EXPECT_EQ(BaseAdvice(own()), layout.advice);
+            EXPECT_EQ(BaseAdvice(own()).key, layout.advice);
         }
     }
 }

@@ -16,19 +16,21 @@ bool CanIntercept(const PlayerState& side) {
 
 }  // namespace
 
-std::string_view BaseAdvice(PlayerState& side) {
+AdviceLine BaseAdvice(PlayerState& side) {
     if (side.viewsEnemyHalf() || side.openMenuInGame || side.activeMenu == DuelTray::Upgrades) return {};
     // The first line says whence the enemy fires.
     if (side.income == 0)
-        return side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left";
-    if (side.antiAirs.empty()) return "duel_advice_battery";
+        return {side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left"};
+    if (side.antiAirs.empty()) return {"duel_advice_battery"};
     const std::vector<Cover>& covers = BattleController::Instance()->CoverOf(side);
     // Out of reach first: no radar can mend it, and it holds without a radar too.
-    if (std::ranges::count(covers, Cover::OutOfReach) > 0) return "duel_advice_uncovered";
-    if (side.radars.empty()) return "duel_advice_radar";
-    if (std::ranges::count(covers, Cover::Unseen) > 0) return "duel_advice_radar_late";
-    if (!CanIntercept(side)) return "duel_advice_interceptors";
-    if (side.allowAttack && side.yourResult.attackBudget == 0) return "duel_advice_attack";
+    if (std::ranges::count(covers, Cover::OutOfReach) > 0)
+        return {"duel_advice_uncovered", {}, CoveredSo(side.buildings, covers, Cover::OutOfReach)};
+    if (side.radars.empty()) return {"duel_advice_radar"};
+    if (std::ranges::count(covers, Cover::Unseen) > 0)
+        return {"duel_advice_radar_late", {}, CoveredSo(side.buildings, covers, Cover::Unseen)};
+    if (!CanIntercept(side)) return {"duel_advice_interceptors"};
+    if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};
 }
 

@@ -1,15 +1,18 @@
-// What a player who does not know the game should do next. Both return the key of a text.
+// What a player who does not know the game should do next.
 #pragma once
 
 #include <string_view>
+
+#include "level_battle/hud/level_advice.h"
 
 namespace skarnwall {
 
 class PlayerState;
 
-/// The most pressing gap in the base; empty when there is none, or while the player is busy elsewhere.
-std::string_view BaseAdvice(PlayerState& side);
-/// The next step towards a launch.
+/// The most pressing gap in the base, with the buildings that it speaks of; empty when there is none, or
+/// while the player is busy elsewhere.
+AdviceLine BaseAdvice(PlayerState& side);
+/// The key of the next step towards a launch.
 std::string_view AttackAdvice(const PlayerState& side);
 
 }  // namespace skarnwall

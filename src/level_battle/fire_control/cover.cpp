@@ -122,6 +122,18 @@ Cover CoverOf(const Building& building, std::span<const Threat> threats, Rehears
 
 }  // namespace
 
+void AddThreatsAtTheEnds(std::vector<Threat>& threats, const Threat& kind, float lowestApex,
+                         float highestApex, float slowest, float fastest) {
+    for (const float apex : {lowestApex, highestApex}) {
+        for (const float pace : {slowest, fastest}) {
+            Threat threat = kind;
+            threat.apex = apex;
+            threat.topSpeed = pace;
+            if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
+        }
+    }
+}
+
 std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> threats,
                               const FireControlProbe& probe) {
     Rehearsal rehearsal(defence, probe);

@@ -37,6 +37,11 @@ struct Threat {
     bool operator==(const Threat&) const = default;
 };
 
+/// Adds, each once, the missiles of `kind`'s launch, level and aim at the ends of their ranges of apex and of
+/// top speed: where a missile is hardest to answer.
+void AddThreatsAtTheEnds(std::vector<Threat>& threats, const Threat& kind, float lowestApex,
+                         float highestApex, float slowest, float fastest);
+
 struct Defence {
     std::span<Building* const> buildings;
     std::span<AntiAir* const> batteries;

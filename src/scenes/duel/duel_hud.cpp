@@ -1,4 +1,3 @@
-#include "duel/battle_controller.h"
 #include "duel/screen/advice.h"
 #include "duel/tutorial/tutorial.h"
 #include "platform/engine.h"
@@ -89,16 +88,7 @@ void AddDuelHud(Widget screen, BattleUI& ui, PlayerInput& input) {
     AddAdvice(screen, [&ui] {
         const bool quiet =
             !ui.state || ui.endGameBanner->active() || Tutorial::Instance()->tutorial->active();
-        if (quiet) return AdviceLine{};
-        const std::string_view key = BaseAdvice(*ui.state);
-        // Those two speak of particular buildings.
-        const bool outOfReach = key == "duel_advice_uncovered";
-        if (!outOfReach && key != "duel_advice_radar_late") return AdviceLine{key};
-        PlayerState& side = *ui.state;
-        return AdviceLine{key,
-                          {},
-                          CoveredSo(side.buildings, BattleController::Instance()->CoverOf(side),
-                                    outOfReach ? Cover::OutOfReach : Cover::Unseen)};
+        return quiet ? AdviceLine{} : BaseAdvice(*ui.state);
     });
 }
 

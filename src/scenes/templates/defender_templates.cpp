@@ -66,12 +66,11 @@ void BuildBuilding(GameObject& root, int kind) {
         shown.SetActive(false);
     }
     GameObject& debris = root.AddChild();
-    for (int variant = 0; variant < Building::kVariants; ++variant) {
-        BuildDebris(debris.AddChild(), root.engine().sprite(name(variant)));
-    }
     float tallest = 0;
     for (int variant = 0; variant < Building::kVariants; ++variant) {
-        tallest = std::max(tallest, root.engine().sprite(name(variant)).worldSize().y);
+        const Sprite& picture = root.engine().sprite(name(variant));
+        BuildDebris(debris.AddChild(), picture);
+        tallest = std::max(tallest, picture.worldSize().y);
     }
     GameObject& mark = AddPart(root, "units/error_marker", kMarkerOrder, {0, tallest + 0.3f});
     mark.localScale = {0.8f, 0.8f};
