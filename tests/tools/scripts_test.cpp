@@ -116,5 +116,50 @@ TEST(InstallPackages, GoesThroughSudoOnlyForAnOrdinaryUser) {
     }
 }
 
+TEST(Tidy, TidiesTheWholeTreeWhereGitCannotTellWhatChanged) {
+    if (Which("git").empty()) GTEST_SKIP() << "no git";
+    struct Case {
+        bool git;
+        int commits;  // Of a clone made in the tree; none is no clone.
+        std::string reason;
+    };
+    const Case cases[] = {
+        {false, 2, "git is not installed"},
+        {true, 0, "is not a git clone"},
+        {true, 1, "there is no earlier commit to compare with"},
+        // What changed is known, and only that is tidied.
+        {true, 2, ""},
+    };
+    for (const auto& [git, commits, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const BareMachine machine({"env", "git"});
+        machine.StandIn("dpkg-query", "printf 'installed '");
+        machine.StandIn("cmake");
+        machine.StandIn("run-clang-tidy-14");
+        if (commits > 0) {
+            ASSERT_EQ(machine.Run({"git", "init", "-q"}).first, 0);
+        }
+        for (int commit = 1; commit <= commits; ++commit) {
+            files::WriteAtomically(machine.tree() / "src/a.cpp", fmt::format("int a = {};\n", commit));
+            ASSERT_EQ(machine.Run({"git", "add", "-A"}).first, 0);
+            ASSERT_EQ(
+                machine.Run({"git", "-c", "user.name=A", "-c", "user.email=a@a", "commit", "-qm", "A"}).first,
+                0);
+        }
+        if (!git) machine.Uninstall("git");
+
+        const auto [code, output] = machine.Run({"tools/tidy", "--changed"});
+        EXPECT_EQ(code, 0) << output;
+        const std::string tree = machine.tree().string();
+        const std::string filter = reason.empty() ? fmt::format("^{}/src/a.cpp$", tree)
+                                                  : fmt::format("^{}/(src|tools|tests)/", tree);
+        EXPECT_THAT(machine.Calls("run-clang-tidy-14"), HasSubstr("\n" + filter + "\n"));
+        if (reason.empty())
+            EXPECT_THAT(output, Not(HasSubstr("whole tree")));
+        else
+            EXPECT_THAT(output, HasSubstr(reason + ", so what changed is unknown; tidying the whole tree"));
+    }
+}
+
 }  // namespace
 }  // namespace skarnwall
