@@ -51,6 +51,11 @@ constexpr std::string_view MissileLayer(BattleSide launcher) {
     return launcher == BattleSide::Left ? kRocketBaseLeft : kRocketBaseRight;
 }
 
+/// The rings whose contact calls the fire control of `defender`.
+constexpr std::string_view RadarLayer(BattleSide defender) {
+    return defender == BattleSide::Left ? kRadarLeft : kRadarRight;
+}
+
 /// Declares every layer and which pairs can touch.
 void DefineLayers(LayerMatrix& matrix);
 

@@ -114,11 +114,15 @@ public:
     CorrectAntiAir CheckCorrectMissileAntiAir(std::span<AntiAir* const> antiAirs,
                                               const AttackMissilePVE& attack, const PlayerState& state) const;
     static bool CheckMissilesCount(int level, const PlayerState& state);
-    /// The missiles that the other side could fire at `defender` and that its batteries could stop, at the
-    /// ends of their ranges of apex and speed.
+    /// The missiles that the other side could fire at `defender` and that its batteries could stop, over
+    /// their ranges of apex and speed, aimed anywhere on its strip.
     std::vector<Threat> ThreatsTo(const PlayerState& defender) const;
-    /// For each building of `defender`, whether its fire control would answer those missiles aimed at it.
-    const std::vector<Cover>& CoverOf(PlayerState& defender);
+    /// How a judgement of `defender`'s base asks its fire control.
+    FireControlProbe CoverProbe(const PlayerState& defender);
+    /// Which units of `defender` those missiles would destroy, judged to the end.
+    const Verdict& CoverOf(const PlayerState& defender);
+    /// The same, judged on for a picture's share of work; the verdict in hand until the next is finished.
+    CoverWatch& FollowCover(const PlayerState& defender);
     static void UseAntiAirMissile(int level, PlayerState& state) { state.UseAntiAirMissile(level); }
     /// The share of the missile's remaining flight time that its interceptor gets.
     float fastRate(float speed, float seconds) const;
@@ -135,7 +139,7 @@ private:
     std::optional<PlayerState> right;
     bool ended = false;
     /// The left side's and the right's.
-    std::array<CoverCache, 2> covers;
+    std::array<CoverWatch, 2> covers;
 };
 
 }  // namespace skarnwall

@@ -3,6 +3,7 @@
 #include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/field.h"
+#include "battlefield/shots/defense_weapon.h"
 #include "core/play_controler.h"
 #include "core/pools/pooled_units.h"
 #include "duel/battle_controller.h"
@@ -70,23 +71,43 @@ CorrectAntiAir BattleController::CheckCorrectMissileAntiAir(std::span<AntiAir* c
 std::vector<Threat> BattleController::ThreatsTo(const PlayerState& defender) const {
     int highest = 1;
     for (const AntiAir* battery : defender.antiAirs) highest = std::max(highest, battery->level);
+    // The enemy may tap any point of the strip.
+    const float strip = defender.side == BattleSide::Left ? 0 : field::kDuelWidth - field::kStripWidth;
     std::vector<Threat> threats;
     for (int level = 1; level <= std::min(highest, kMissileLevels); ++level) {
         const FlightRange& flight = AttackFlight(level);
-        AddThreatsAtTheEnds(threats, {.launch = LaunchPoint(Opposite(defender.side)), .mach = level},
-                            flight.lowestApex, flight.highestApex, flight.slowest, flight.fastest);
+        AddThreat(threats, {.launch = LaunchPoint(Opposite(defender.side)),
+                            .mach = level,
+                            .apex = {flight.lowestApex, flight.highestApex},
+                            .topSpeed = {flight.slowest, flight.fastest},
+                            .anywhere = Span{strip, strip + field::kStripWidth}});
     }
     return threats;
 }
 
-const std::vector<Cover>& BattleController::CoverOf(PlayerState& defender) {
-    auto& stand_in = PlayControler::Instance()->Spare(PoolKind::AttackMissilePVE).Get<AttackMissilePVE>();
-    const FireControlProbe probe{stand_in, [this, &defender](const Missile& missile) {
-                                     return MissileEngagement(static_cast<const AttackMissilePVE&>(missile),
-                                                              defender);
-                                 }};
-    CoverCache& cache = covers.at(defender.side == BattleSide::Left ? 0 : 1);
-    return cache.Judge({defender.buildings, defender.antiAirs, defender.radars}, ThreatsTo(defender), probe);
+FireControlProbe BattleController::CoverProbe(const PlayerState& defender) {
+    PlayControler& pools = *PlayControler::Instance();
+    return {.stand_in = pools.Spare(PoolKind::AttackMissilePVE).Get<AttackMissilePVE>(),
+            .interceptor = pools.Spare(PoolKind::DefenseWeapon).Get<DefenseWeapon>(),
+            .sightingLayer = contact::RadarLayer(defender.side),
+            .missileLayer = contact::MissileLayer(Opposite(defender.side)),
+            .interceptorSide = defender.side,
+            .engagement = [this, &defender](const Missile& missile) {
+                return MissileEngagement(static_cast<const AttackMissilePVE&>(missile), defender);
+            }};
+}
+
+const Verdict& BattleController::CoverOf(const PlayerState& defender) {
+    CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
+    return watch.Settle({defender.buildings, defender.antiAirs, defender.radars}, ThreatsTo(defender),
+                        CoverProbe(defender));
+}
+
+CoverWatch& BattleController::FollowCover(const PlayerState& defender) {
+    CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
+    watch.Follow({defender.buildings, defender.antiAirs, defender.radars}, ThreatsTo(defender),
+                 CoverProbe(defender), kJudgingPerPicture);
+    return watch;
 }
 
 bool BattleController::CheckMissilesCount(int level, const PlayerState& state) {

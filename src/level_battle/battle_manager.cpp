@@ -109,9 +109,10 @@ Breach BattleManager::WhyUnanswered(const AttackMissile& attack) {
         case Refusal::OutOfReach: break;
     }
     // Out of reach here; a radar that saw it elsewhere on its way might have let a battery meet it.
-    const Threat flight{attack.startPosition, attack.maxHeight, attack.maxMoveSpeed, attack.mach};
+    const Shot flight{attack.startPosition, attack.endPosition.x, attack.maxHeight, attack.maxMoveSpeed,
+                      attack.mach};
     const Cover cover =
-        JudgeFlight({buildings, antiAirs, radars}, flight, attack.endPosition.x, coverProbe());
+        ForeseenField({buildings, antiAirs, radars, antiTanks}, CoverProbe()).Fly(flight).cover;
     return cover == Cover::OutOfReach ? Breach::OutOfReach : Breach::Unseen;
 }
 

@@ -57,10 +57,14 @@ public:
 
     // Readiness (battle_readiness.cpp)
 
-    /// The missiles of the present wave, at the ends of their ranges of apex and speed.
+    /// The missiles of the present wave, over their ranges of apex and speed and the aims that they draw.
     std::vector<Threat> ComingThreats() const;
-    /// For each building, whether fire control would answer the present wave's missiles aimed at it.
-    const std::vector<Cover>& BaseCover();
+    /// Which units the present wave's missiles would destroy, judged to the end.
+    const Verdict& BaseCover();
+    /// The same, judged on for a picture's share of work; the verdict in hand until the next is finished.
+    CoverWatch& FollowCover();
+    /// How a judgement of the base asks fire control.
+    FireControlProbe CoverProbe();
     /// By level, the missiles of the present wave that no battery has answered yet, launched or not.
     ByLevel<int> MissilesAhead() const;
     /// By level, the interceptors that a standing battery of that level can fire.
@@ -91,9 +95,8 @@ private:
 
     /// Why fire control found no battery for the missile, as it will be told should the missile strike.
     Breach WhyUnanswered(const AttackMissile& attack);
-    FireControlProbe coverProbe();
 
-    CoverCache cover;
+    CoverWatch cover;
     /// The pause between a cleared wave and the next is running.
     bool waitingNextStep = false;
     /// Every attack of the wave has been launched.

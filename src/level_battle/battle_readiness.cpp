@@ -1,6 +1,9 @@
 // Whether the base that the player has laid out, and its magazines, would hold against the wave.
 #include "battlefield/attackers/attack_missile.h"
+#include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
+#include "battlefield/field.h"
+#include "battlefield/shots/defense_weapon.h"
 #include "core/play_controler.h"
 #include "level_battle/battle_manager.h"
 
@@ -11,19 +14,36 @@ std::vector<Threat> BattleManager::ComingThreats() const {
     if (!step) return threats;
     for (const Attack& attack : step->attacks) {
         if (attack.tag != AttackerTag::Rocket) continue;
-        AddThreatsAtTheEnds(threats, {.launch = kMissileOrigin, .mach = attack.mach, .aimsBehind = true},
-                            attack.heightFrom, attack.heightTo, attack.speedFrom, attack.speedTo);
+        // A missile is aimed unless its draw goes above `rate`: never so at a rate of 1.
+        const bool strays = attack.rate < 1;
+        AddThreat(threats, {.launch = kMissileOrigin,
+                            .mach = attack.mach,
+                            .apex = {attack.heightFrom, attack.heightTo},
+                            .topSpeed = {attack.speedFrom, attack.speedTo},
+                            .anywhere = strays ? std::optional(Span{0, field::kStripWidth}) : std::nullopt,
+                            .target = attack.targetTag,
+                            .aimsBehind = true});
     }
     return threats;
 }
 
-FireControlProbe BattleManager::coverProbe() {
-    return {PlayControler::Instance()->Spare(PoolKind::AttackMissile).Get<AttackMissile>(),
-            [this](const Missile& missile) { return MissileEngagement(missile); }};
+FireControlProbe BattleManager::CoverProbe() {
+    PlayControler& pools = *PlayControler::Instance();
+    auto& stand_in = pools.Spare(PoolKind::AttackMissile).Get<AttackMissile>();
+    return {.stand_in = stand_in,
+            .interceptor = pools.Spare(PoolKind::DefenseWeapon).Get<DefenseWeapon>(),
+            .sightingLayer = contact::kRadar,
+            .missileLayer = stand_in.warhead().object().layer(),
+            .engagement = [this](const Missile& missile) { return MissileEngagement(missile); }};
 }
 
-const std::vector<Cover>& BattleManager::BaseCover() {
-    return cover.Judge({buildings, antiAirs, radars}, ComingThreats(), coverProbe());
+const Verdict& BattleManager::BaseCover() {
+    return cover.Settle({buildings, antiAirs, radars, antiTanks}, ComingThreats(), CoverProbe());
+}
+
+CoverWatch& BattleManager::FollowCover() {
+    cover.Follow({buildings, antiAirs, radars, antiTanks}, ComingThreats(), CoverProbe(), kJudgingPerPicture);
+    return cover;
 }
 
 ByLevel<int> BattleManager::MissilesAhead() const {

@@ -25,10 +25,11 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
         // No battery reaches a building so far in front of it, and no radar would mend that.
         {kBattery + 9, kBattery, -1, 0, "duel_advice_uncovered"},
         {kBattery - 8, kBattery, -1, 0, "duel_advice_radar"},
-        // Its dome sees the missiles only once they are past meeting.
-        {kBattery - 8, kBattery, 0, 0, "duel_advice_radar_late"},
-        {kBattery - 8, kBattery, kBattery + 4, 0, "duel_advice_interceptors"},
-        {kBattery - 8, kBattery, kBattery + 4, 1, ""},
+        // Among the buildings behind the battery, its dome sees the missiles that fall about the battery only
+        // once they are past meeting.
+        {kBattery - 8, kBattery, kBattery - 8, 0, "duel_advice_radar_late"},
+        {kBattery - 8, kBattery, kBattery + 2, 0, "duel_advice_interceptors"},
+        {kBattery - 8, kBattery, kBattery + 2, 1, ""},
     };
     for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
         for (const Layout& layout : layouts) {
@@ -46,6 +47,8 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
             if (layout.battery >= 0) own().DragItemEndAntiAir(hands.InstanceAntiAir(1, at(layout.battery)));
             if (layout.radar >= 0) own().DragItemEndRadar(hands.InstanceRadar(at(layout.radar)));
             own().antiAirMissile(1).count = layout.interceptors;
+            // As a moment after the drop, once the judgement of the base has been finished.
+            duel().CoverOf(own());
             EXPECT_EQ(BaseAdvice(own()).key, layout.advice);
         }
     }

@@ -129,11 +129,11 @@ TEST_F(TutorialTest, NineteenStepsBuildABaseStopAMissileAndFireOne) {
           "btnWeaponAntiAirMissileLv1", "btnBack", "btnRight"}) {
         ASSERT_NO_FATAL_FAILURE(FollowHint(control));
     }
-    // Dropped where the rings are, the base holds: fire control would answer a missile aimed at any building.
+    // Dropped where the rings are, the base holds: fire control would stop a missile aimed anywhere at it.
     ASSERT_EQ(own().buildings.size(), 4);
     ASSERT_EQ(own().antiAirs.size(), 1);
     ASSERT_EQ(own().radars.size(), 1);
-    EXPECT_THAT(BattleController::Instance()->CoverOf(own()), testing::Each(Cover::Guarded));
+    EXPECT_TRUE(BattleController::Instance()->CoverOf(own()).holds());
     driver().Until("hintTime", "00:05");
     EXPECT_EQ(own().antiAirMissile(1).count, 0);
     EXPECT_EQ(own().yourResult.damage, 0);

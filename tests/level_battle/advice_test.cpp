@@ -18,11 +18,20 @@ protected:
         StartLevel();
     }
 
-    /// The line without the buildings that it marks.
+    /// The line, once the judgement of the base has been finished, as it is a moment after a change.
+    static AdviceLine settled() {
+        battle().BaseCover();
+        return LevelAdvice(battle());
+    }
+    /// The line without the units that it marks.
     static AdviceLine advice() {
-        AdviceLine line = LevelAdvice(battle());
+        AdviceLine line = settled();
         line.marked.clear();
         return line;
+    }
+    template <typename Unit>
+    static std::vector<const Defender*> units(const std::vector<Unit*>& list) {
+        return {list.begin(), list.end()};
     }
 };
 
@@ -57,7 +66,7 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         // The two lines that speak of a building mark it.
         const bool speaksOfIt =
             layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar_late";
-        EXPECT_EQ(LevelAdvice(battle()).marked, speaksOfIt ? battle().buildings : std::vector<Building*>());
+        EXPECT_EQ(settled().marked, speaksOfIt ? units(battle().buildings) : std::vector<const Defender*>());
     }
 }
 
@@ -66,11 +75,11 @@ TEST_F(LevelAdviceTest, MarksOnlyTheBuildingsThatItsLineSpeaksOf) {
     Building& ahead = AddBuilding(1, kBattery + 10);
     AddBattery(1, kBattery);
     // With no radar, the one behind is not seen either; but the line speaks of the one out of reach.
-    EXPECT_EQ(LevelAdvice(battle()).marked, std::vector<Building*>{&ahead});
+    EXPECT_EQ(settled().marked, std::vector<const Defender*>{&ahead});
     AddRadar(kBattery + 15);
     ahead.object().SetPosition({kBattery - 4, 0});
-    EXPECT_EQ(LevelAdvice(battle()).key, "advice_radar_late");
-    EXPECT_EQ(LevelAdvice(battle()).marked, std::vector<Building*>{&behind});
+    EXPECT_EQ(settled().key, "advice_radar_late");
+    EXPECT_EQ(settled().marked, std::vector<const Defender*>{&behind});
 }
 
 TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {

@@ -1,181 +1,488 @@
-// The advice's judgement of cover against real missiles: a building is called unguarded exactly where
-// missiles aimed at it go unanswered.
+// The judgement of a base against real missiles fired across the whole of each range: the units that a
+// missile would strike before it is stopped are judged so, and no others.
 #include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 #include "battlefield/attackers/attack_missile.h"
 #include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
+#include "battlefield/defenders/radar.h"
 #include "battlefield/field.h"
+#include "core/pools/pool_kind.h"
+#include "core/pools/pooled_units.h"
 #include "duel/battle_controller.h"
+#include "platform/timing/clock.h"
 #include "support/duel_test.h"
 #include "support/level_test.h"
 
 namespace skarnwall {
 namespace {
 
-/// What is known of one place of the building: what the judgement says, and what real missiles met.
-struct Place {
-    float offset = 0;
-    Cover judged = Cover::Guarded;
-    /// Every one of the missiles fired at it was answered.
-    bool answered = false;
+using Units = std::set<const Defender*>;
+
+/// Ways across the ranges of one kind of missile.
+struct Sweep {
+    Span apex;
+    float apexStep = 1;
+    std::vector<float> speeds;
+    std::vector<float> aims;
+    int mach = 1;
 };
 
-std::string Describe(const std::vector<Place>& places) {
-    std::string table;
-    for (const Place& place : places) {
-        table += fmt::format("{:+.1f}: judged {}, {}\n", place.offset, static_cast<int>(place.judged),
-                             place.answered ? "answered" : "not answered");
-    }
-    return table;
+std::vector<float> Steps(float from, float to, float step) {
+    std::vector<float> values;
+    for (int at = 0; from + static_cast<float>(at) * step <= to + 1e-4f; ++at)
+        values.push_back(from + static_cast<float>(at) * step);
+    return values;
 }
 
-/// Where the judgement and the missiles disagree, the missiles' own verdict must change within a unit.
-void ExpectAgreement(const std::vector<Place>& places) {
-    for (size_t at = 0; at < places.size(); ++at) {
-        if ((places[at].judged == Cover::Guarded) == places[at].answered) continue;
-        bool nearEdge = false;
-        for (size_t other = 0; other < places.size(); ++other) {
-            nearEdge |= std::abs(places[other].offset - places[at].offset) <= 1 &&
-                        places[other].answered != places[at].answered;
-        }
-        EXPECT_TRUE(nearEdge) << "at " << places[at].offset << "\n" << Describe(places);
+/// Aims about each of those places, at every `step`, within `reach`.
+std::vector<float> AimsAbout(std::initializer_list<float> places, float reach, float step) {
+    std::set<float> aims;
+    for (const float place : places) {
+        for (const float aim : Steps(place - reach, place + reach, step)) aims.insert(aim);
     }
+    return {aims.begin(), aims.end()};
 }
 
-/// The ends of an attack's ranges, where a missile is hardest to answer, and the whole attack twice.
-std::vector<Attack> Corners(const Attack& attack) {
-    std::vector<Attack> shots{attack, attack};
-    for (const float apex : {attack.heightFrom, attack.heightTo}) {
-        for (const float pace : {attack.speedFrom, attack.speedTo}) {
-            Attack corner = attack;
-            corner.heightFrom = corner.heightTo = apex;
-            corner.speedFrom = corner.speedTo = pace;
-            shots.push_back(corner);
+Units Judged(const Verdict& verdict, const Defence& defence) {
+    Units units;
+    const auto take = [&](const auto& list) {
+        for (const Defender* unit : list) {
+            if (verdict.of(*unit) != Cover::Guarded) units.insert(unit);
+        }
+    };
+    take(defence.buildings);
+    take(defence.batteries);
+    take(defence.radars);
+    take(defence.guns);
+    return units;
+}
+
+std::string Names(const Units& units, const Defence& defence) {
+    std::string names;
+    const auto name = [&](const auto& list, std::string_view kind) {
+        for (size_t at = 0; at < list.size(); ++at) {
+            if (units.contains(list[at]))
+                names += fmt::format("{} {} at {:.1f}; ", kind, at, list[at]->object().position().x);
+        }
+    };
+    name(defence.buildings, "building");
+    name(defence.batteries, "battery");
+    name(defence.radars, "radar");
+    return names.empty() ? "none" : names;
+}
+
+/// Fires one real missile, and returns the units that it damaged: by striking, or, when it was stopped too
+/// low, by its falling pieces.
+template <typename Launch>
+Units FireOne(Driver& driver, const Defence& defence, Launch launch) {
+    std::map<const Defender*, int> before;
+    const auto each = [&](const auto& visit) {
+        for (const Defender* unit : defence.buildings) visit(*unit);
+        for (const Defender* unit : defence.batteries) visit(*unit);
+        for (const Defender* unit : defence.radars) visit(*unit);
+    };
+    each([&](const Defender& unit) { before[&unit] = unit.hp; });
+    PlayControler& pools = *PlayControler::Instance();
+    launch();
+    driver.Until(
+        [&] {
+            return pools.pool(PoolKind::AttackMissile).inUse().empty() &&
+                   pools.pool(PoolKind::AttackMissilePVE).inUse().empty();
+        },
+        "the missile's end");
+    // A blast touches what it damages a step after it is born.
+    driver.Wait(0.05f);
+    Units hit;
+    each([&](const Defender& unit) {
+        if (unit.hp < before[&unit]) hit.insert(&unit);
+    });
+    return hit;
+}
+
+/// Of the foreseen ways of the threat that strike the unit, the middle one; none if none does.
+std::optional<Shot> Breakthrough(const Defence& defence, const FireControlProbe& probe, const Threat& threat,
+                                 const Defender& unit) {
+    ForeseenField field(defence, probe);
+    const float x = unit.object().position().x;
+    std::vector<Shot> striking;
+    for (const float aim : Steps(x - 5, x + 5, 0.25f)) {
+        for (const float apex : Steps(threat.apex.from, threat.apex.to, 0.25f)) {
+            for (const float speed : {threat.topSpeed.from, threat.topSpeed.to}) {
+                const Shot shot{threat.launch, aim, apex, speed, threat.mach};
+                if (std::ranges::count(field.Fly(shot).damaged, &unit) > 0) striking.push_back(shot);
+            }
         }
     }
-    return shots;
+    if (striking.empty()) return std::nullopt;
+    return striking[striking.size() / 2];
 }
+
+/// Where units stand: along the strip in a level, depths from the side's own end in a duel.
+struct LevelLayout {
+    std::vector<float> buildings;
+    std::vector<float> batteries;
+    std::vector<float> radars;
+};
 
 class LevelCoverTest : public LevelTest {
 protected:
+    static void Place(const LevelLayout& layout) {
+        for (const float x : layout.buildings) AddBuilding(1, x);
+        for (const float x : layout.batteries) AddBattery(1, x);
+        for (const float x : layout.radars) AddRadar(x);
+    }
+
     static constexpr float kBattery = 22;
 
-    /// The building at each offset from the battery, the radar at `radarOffset`.
-    std::vector<Place> Survey(float radarOffset, float from, float to, float stride) {
-        if (!BattleManager::Instance()) StartLevel();
-        std::vector<Place> places;
-        for (int step = 0; from + static_cast<float>(step) * stride <= to; ++step) {
-            const float offset = from + static_cast<float>(step) * stride;
-            Place place{offset};
-            int answered = 0;
-            const std::vector<Attack> shots = Corners(level.steps.front().attacks.front());
-            for (const Attack& shot : shots) {
-                battle().Reset();
-                battle().RestartGame();
-                for (AntiAirMissileInfo& row : battle().rows.antiAirMissile) row.count = 1000;
-                Building& building = AddBuilding(1, kBattery + offset);
-                building.hp = 100000;
-                AddBattery(1, kBattery);
-                AddRadar(kBattery + radarOffset);
-                place.judged = battle().BaseCover().at(0);
-                battle().FireAttack(shot);
-                while (!battle().enemies.empty()) engine().RunFrame();
-                answered += 1000 - battle().rows.antiAirMissile(1).count;
+    void SetUp() override {
+        level.steps = {{1, 0, {Missile(1)}}};
+        StartLevel();
+    }
+
+    static Defence defence() {
+        return {battle().buildings, battle().antiAirs, battle().radars, battle().antiTanks};
+    }
+
+    /// Makes the units hard to kill, and the batteries well stocked.
+    static void Harden() {
+        for (Building* unit : battle().buildings) unit->hp = 1'000'000;
+        for (AntiAir* unit : battle().antiAirs) unit->hp = 1'000'000;
+        for (Radar* unit : battle().radars) unit->hp = 1'000'000;
+        for (AntiAirMissileInfo& row : battle().rows.antiAirMissile) row.count = 100'000;
+    }
+
+    /// The units that real missiles strike across the sweep.
+    Units FireAcross(const Sweep& sweep) {
+        Harden();
+        Units struck;
+        for (const float aim : sweep.aims) {
+            for (const float apex : Steps(sweep.apex.from, sweep.apex.to, sweep.apexStep)) {
+                for (const float speed : sweep.speeds) {
+                    driver().Until([] { return std::ranges::none_of(battle().antiAirs, &AntiAir::locked); },
+                                   "the reload");
+                    const Units hit = FireOne(driver(), defence(), [&] {
+                        GameObject& missile = root().Get();
+                        missile.Get<AttackMissile>().Init(BattleManager::kMissileOrigin, {aim, 0}, apex,
+                                                          speed, sweep.mach);
+                        battle().SpawnEnemies(missile);
+                    });
+                    struck.insert(hit.begin(), hit.end());
+                }
             }
-            place.answered = answered == std::ssize(shots);
-            places.push_back(place);
         }
-        if (std::getenv("SKARNWALL_COVER_TABLE")) fmt::print("{}", Describe(places));
-        return places;
+        return struck;
+    }
+
+    /// Whether a real missile on the way that the judgement finds unanswered strikes the unit.
+    bool ConfirmedByARealMissile(const Defender& unit) {
+        const std::optional<Shot> way =
+            Breakthrough(defence(), battle().CoverProbe(), battle().ComingThreats().front(), unit);
+        if (!way) return false;
+        Harden();
+        return FireOne(driver(), defence(),
+                       [&] {
+                           GameObject& missile = root().Get();
+                           missile.Get<AttackMissile>().Init(way->launch, {way->aimX, 0}, way->apex,
+                                                             way->topSpeed, way->mach);
+                           battle().SpawnEnemies(missile);
+                       })
+            .contains(&unit);
+    }
+
+    /// The wave's one attack, as the campaign's first kind of missile is drawn.
+    void Wave(float rate, TargetTag target = TargetTag::Building) {
+        level.steps.front().attacks = {{AttackerTag::Rocket, 8, 10, 28, 42, 1, target, rate}};
+        battle().Reset();
+        battle().RestartGame();
     }
 };
 
+TEST_F(LevelCoverTest, JudgesSoExactlyTheUnitsThatRealMissilesStrike) {
+    const LevelLayout layouts[] = {
+        // Buildings behind the battery, the radar beside it: all hold.
+        {{kBattery - 6, kBattery - 3}, {kBattery}, {kBattery + 3}},
+        // A radar far ahead, where the missiles that land about it cannot be met: it falls, and then the
+        // rest.
+        {{kBattery - 6}, {kBattery}, {kBattery + 8}},
+        // Buildings at both ends of the strip.
+        {{3, 38}, {20}, {23}},
+    };
+    for (const LevelLayout& layout : layouts) {
+        Wave(0.5f);
+        Place(layout);
+        std::vector<float> places = layout.buildings;
+        places.insert(places.end(), layout.radars.begin(), layout.radars.end());
+        places.insert(places.end(), layout.batteries.begin(), layout.batteries.end());
+        const Units judged = Judged(battle().BaseCover(), defence());
+        std::set<float> aims;
+        for (const float place : places) {
+            for (const float aim : Steps(place - 2.5f, place + 2, 0.5f)) aims.insert(aim);
+        }
+        const Units struck = FireAcross({{28, 42}, 2, {8, 10}, {aims.begin(), aims.end()}});
+        EXPECT_EQ(Names(judged, defence()), Names(struck, defence()))
+            << "layout with a radar at " << layout.radars.front();
+    }
+}
+
+TEST_F(LevelCoverTest, FindsTheGapBetweenTwoBatteriesThatFailAtOppositeEndsOfTheRange) {
+    Wave(1);
+    Place({{20}, {12, 34.2f}, {38.2f}});
+    Building& building = *battle().buildings.front();
+    EXPECT_NE(battle().BaseCover().of(building), Cover::Guarded);
+    EXPECT_TRUE(ConfirmedByARealMissile(building));
+}
+
+TEST_F(LevelCoverTest, CountsAMissileThatStrikesATallBuildingBeforeItsInterceptorBursts) {
+    Wave(1);
+    AddBattery(1, kBattery);
+    AddRadar(kBattery + 4);
+    Building& tall = AddBuilding(kBuildingLevels, kBattery + 7);
+    ASSERT_GT(tall.height, 9);
+    EXPECT_NE(battle().BaseCover().of(tall), Cover::Guarded);
+    EXPECT_TRUE(ConfirmedByARealMissile(tall));
+}
+
+TEST_F(LevelCoverTest, AsksFireControlWhereARealMissileEntersTheRing) {
+    AddBuilding(1, kBattery - 4);
+    AntiAir& battery = AddBattery(1, kBattery);
+    AddRadar(kBattery + 3);
+    Harden();
+    constexpr Shot kShot{BattleManager::kMissileOrigin, kBattery - 4, 35, 9, 1};
+    GameObject& missile = root().Get();
+    auto& real = missile.Get<AttackMissile>();
+    real.Init(kShot.launch, {kShot.aimX, 0}, kShot.apex, kShot.topSpeed, kShot.mach);
+    battle().SpawnEnemies(missile);
+    driver().Until([&] { return real.locked; }, "the sighting");
+    const Vec2 realSighting = real.object().position();
+    ASSERT_TRUE(battery.locked);
+    driver().Until([] { return battle().enemies.empty(); }, "the missile's end");
+
+    const Fate foreseen = ForeseenField(defence(), battle().CoverProbe()).Fly(kShot);
+    ASSERT_EQ(foreseen.battery, 0);
+    // Within a step of the way: the warhead's own size counts.
+    EXPECT_NEAR(foreseen.sightedAt.x, realSighting.x, kShot.topSpeed * Clock::kStep);
+}
+
+/// A judgement so fine that no answer can change between its samples.
+Units FineJudgement(const Defence& defence, const std::vector<Threat>& threats,
+                    const FireControlProbe& probe) {
+    ForeseenField field(defence, probe);
+    Units threatened;
+    for (const Threat& threat : threats) {
+        for (const ForeseenField::Target& target : field.targets()) {
+            const Rect box = target.shape.bounds;
+            for (const float aim : Steps(box.min.x - 5, box.max.x + 3, 0.125f)) {
+                for (const float apex : Steps(threat.apex.from, threat.apex.to, 0.25f)) {
+                    for (const float speed : Steps(threat.topSpeed.from, threat.topSpeed.to, 1)) {
+                        const Fate fate = field.Fly({threat.launch, aim, apex, speed, threat.mach});
+                        threatened.insert(fate.damaged.begin(), fate.damaged.end());
+                    }
+                }
+            }
+        }
+    }
+    return threatened;
+}
+
+TEST_F(LevelCoverTest, MissesNoAnswerThatAFineSweepOfEachRangeFinds) {
+    const LevelLayout layouts[] = {
+        {{20}, {12, 34.2f}, {38.2f}},
+        {{kBattery - 6}, {kBattery}, {kBattery + 8}},
+        {{kBattery - 12, kBattery + 6}, {kBattery}, {kBattery + 4}},
+    };
+    for (const LevelLayout& layout : layouts) {
+        Wave(0.5f);
+        Place(layout);
+        const Units judged = Judged(battle().BaseCover(), defence());
+        const Units fine = FineJudgement(defence(), battle().ComingThreats(), battle().CoverProbe());
+        EXPECT_EQ(Names(judged, defence()), Names(fine, defence()));
+    }
+}
+
+TEST_F(LevelCoverTest, JudgesAgainWhenWhatItDependsOnChanges) {
+    Wave(1);
+    Building& building = AddBuilding(1, kBattery - 4);
+    AntiAir& battery = AddBattery(1, kBattery);
+    Radar& radar = AddRadar(kBattery + 3);
+    const auto ring = [&radar]() -> GameObject& { return radar.object().child(pooled_child::kRangeCircle); };
+    const Vec2 scale = ring().localScale;
+    ASSERT_TRUE(battle().BaseCover().holds());
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the battery moved",
+         [&] {
+             battery.object().SetPosition({kBattery - 20, 0});
+         }},
+        {"the battery's range", [&] { battery.radius = 3; }},
+        {"the radar's ring",
+         [&] {
+             ring().localScale = {0.1f, 0.1f};
+         }},
+        {"the building moved",
+         [&] {
+             building.object().SetPosition({kBattery + 9, 0});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(battle().BaseCover().holds());
+        make();
+        EXPECT_FALSE(battle().BaseCover().holds());
+        battery.object().SetPosition({kBattery, 0});
+        battery.radius = root().systemData.antiAir(1).radius;
+        ring().localScale = scale;
+        building.object().SetPosition({kBattery - 4, 0});
+    }
+}
+
+TEST_F(LevelCoverTest, SpreadsItsWorkOverPicturesAndKeepsTheLastVerdictMeanwhile) {
+    Wave(1);
+    AddBuilding(1, kBattery - 4);
+    AntiAir& battery = AddBattery(1, kBattery);
+    AddRadar(kBattery + 3);
+    CoverWatch& watch = battle().FollowCover();
+    int pictures = 1;
+    for (; !watch.settled(); ++pictures) battle().FollowCover();
+    EXPECT_GT(pictures, 2);
+    EXPECT_TRUE(watch.verdict().holds());
+
+    battery.object().SetPosition({kBattery - 20, 0});
+    battle().FollowCover();
+    EXPECT_FALSE(watch.settled());
+    EXPECT_TRUE(watch.verdict().holds()) << "the verdict in hand stays until the next one is finished";
+    while (!watch.settled()) battle().FollowCover();
+    EXPECT_FALSE(watch.verdict().holds());
+}
+
+TEST(VerdictTest, KeepsTheGraverCauseWhateverTheOrder) {
+    const Radar first;
+    const Radar second;
+    Verdict verdict;
+    verdict.Add(first, Cover::Unseen);
+    verdict.Add(first, Cover::OutOfReach);
+    verdict.Add(second, Cover::OutOfReach);
+    verdict.Add(second, Cover::Unseen);
+    verdict.Add(second, Cover::Guarded);
+    EXPECT_EQ(verdict.of(first), Cover::OutOfReach);
+    EXPECT_EQ(verdict.of(second), Cover::OutOfReach);
+}
+
 class DuelCoverTest : public DuelTest {
 protected:
-    static constexpr float kBattery = 24;
-
-    static Vec2 Ground(const PlayerState& side, float depth) {
-        return {side.side == BattleSide::Left ? depth : field::kDuelWidth - depth, 0};
+    static Vec2 Ground(BattleSide side, float depth) {
+        return {side == BattleSide::Left ? depth : field::kDuelWidth - depth, 0};
     }
 
-    /// Offsets count toward the enemy, depths from the side's own end.
-    /// `upgrade` runs once the units stand.
-    std::vector<Place> Survey(
-        BattleSide side, float radarOffset, float from, float to, float stride,
-        const std::function<void()>& upgrade = [] {}) {
-        constexpr int mach = 1;
+    static Defence defence() { return {own().buildings, own().antiAirs, own().radars}; }
+
+    /// Buildings, batteries of `mach`'s level and radars at those depths from the side's own end.
+    void Lay(BattleSide side, const LevelLayout& layout, int batteryLevel = 1) {
         Begin({side});
         SparringPartner(enemy()).PlaceBuilding(1, 2);
         Random dice(3);
         BotController hands(own(), kHighestIntelligence, dice);
-        own().DragItemEndBuilding(hands.InstanceBuilding(1, Ground(own(), kBattery)));
-        own().DragItemEndAntiAir(hands.InstanceAntiAir(mach, Ground(own(), kBattery)));
-        own().DragItemEndRadar(hands.InstanceRadar(Ground(own(), kBattery + radarOffset)));
-        Building& building = *own().buildings.back();
-        AntiAir& battery = *own().antiAirs.back();
-        building.hp = 100000;
-        upgrade();
-        own().antiAirMissile(mach).count = 1000;
-        const FlightRange& flight = AttackFlight(mach);
-        std::vector<Place> places;
-        for (int step = 0; from + static_cast<float>(step) * stride <= to; ++step) {
-            const float offset = from + static_cast<float>(step) * stride;
-            const Vec2 at = Ground(own(), kBattery + offset);
-            building.object().SetPosition(at);
-            Place place{offset, duel().CoverOf(own()).back()};
-            const Attack whole{.speedFrom = flight.slowest,
-                               .speedTo = flight.fastest,
-                               .heightFrom = flight.lowestApex,
-                               .heightTo = flight.highestApex,
-                               .mach = mach,
-                               .position = at};
-            const std::vector<Attack> shots = Corners(whole);
-            int answered = 0;
-            for (Attack shot : shots) {
-                driver().Until([&] { return !battery.locked; }, "the reload");
-                const int before = own().antiAirMissile(mach).count;
-                // A duel's missile takes the lower ends; the whole attack is drawn from its ranges.
-                shot.speedFrom = dice.Range(shot.speedFrom, shot.speedTo);
-                shot.heightFrom = dice.Range(shot.heightFrom, shot.heightTo);
-                duel().FireAttack(shot, enemy().side);
-                driver().Until([] { return inUse(PoolKind::AttackMissilePVE) == 0; }, "the landing");
-                answered += before - own().antiAirMissile(mach).count;
+        for (const float depth : layout.buildings)
+            own().DragItemEndBuilding(hands.InstanceBuilding(1, Ground(side, depth)));
+        for (const float depth : layout.batteries)
+            own().DragItemEndAntiAir(hands.InstanceAntiAir(batteryLevel, Ground(side, depth)));
+        for (const float depth : layout.radars)
+            own().DragItemEndRadar(hands.InstanceRadar(Ground(side, depth)));
+        for (Building* unit : own().buildings) unit->hp = 1'000'000;
+        for (AntiAir* unit : own().antiAirs) unit->hp = 1'000'000;
+        for (Radar* unit : own().radars) unit->hp = 1'000'000;
+        for (int level = 1; level <= kMissileLevels; ++level) own().antiAirMissile(level).count = 100'000;
+    }
+
+    bool ConfirmedByARealMissile(const Defender& unit) {
+        const std::optional<Shot> way =
+            Breakthrough(defence(), duel().CoverProbe(own()), duel().ThreatsTo(own()).front(), unit);
+        if (!way) return false;
+        driver().Until([] { return std::ranges::none_of(own().antiAirs, &AntiAir::locked); }, "the reload");
+        return FireOne(driver(), defence(),
+                       [&] {
+                           duel().FireAttack({.speedFrom = way->topSpeed,
+                                              .heightFrom = way->apex,
+                                              .mach = way->mach,
+                                              .position = {way->aimX, 0}},
+                                             enemy().side);
+                       })
+            .contains(&unit);
+    }
+
+    Units FireAcross(const Sweep& sweep) {
+        Units struck;
+        for (const float depth : sweep.aims) {
+            for (const float apex : Steps(sweep.apex.from, sweep.apex.to, sweep.apexStep)) {
+                for (const float speed : sweep.speeds) {
+                    driver().Until([] { return std::ranges::none_of(own().antiAirs, &AntiAir::locked); },
+                                   "the reload");
+                    const Units hit = FireOne(driver(), defence(), [&] {
+                        duel().FireAttack({.speedFrom = speed,
+                                           .heightFrom = apex,
+                                           .mach = sweep.mach,
+                                           .position = Ground(own().side, depth)},
+                                          enemy().side);
+                    });
+                    struck.insert(hit.begin(), hit.end());
+                }
             }
-            place.answered = answered == std::ssize(shots);
-            places.push_back(place);
         }
-        if (std::getenv("SKARNWALL_COVER_TABLE")) fmt::print("{}", Describe(places));
-        return places;
+        return struck;
     }
 };
 
-TEST_F(LevelCoverTest, AgreesWithRealMissilesBehindAndInFrontOfTheBattery) {
-    level.steps = {{1, 0, {Missile(1)}}};
-    ExpectAgreement(Survey(4, -17, 10, 1));
-}
-
-TEST_F(LevelCoverTest, FollowsTheUpgradedRanges) {
-    StartInMenu();
-    root().systemData.antiAir(1).radius = 15;
-    root().systemData.radarData.radius = 25;
-    level.steps = {{1, 0, {Missile(1)}}};
-    ExpectAgreement(Survey(4, -24, 16, 1));
-}
-
-TEST_F(DuelCoverTest, AgreesWithRealMissilesOnEitherSide) {
+TEST_F(DuelCoverTest, JudgesSoExactlyTheUnitsThatRealMissilesStrikeOnEitherSide) {
+    const FlightRange& flight = AttackFlight(1);
     for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
         SCOPED_TRACE(side == BattleSide::Left ? "left" : "right");
-        ExpectAgreement(Survey(side, 4, -20, 10, 1));
+        const LevelLayout layout{{10, 30}, {24}, {28}};
+        Lay(side, layout);
+        const Units judged = Judged(duel().CoverOf(own()), defence());
+        // Every unit that real missiles strike is judged so,
+        const Units struck = FireAcross({{flight.lowestApex, flight.highestApex},
+                                         2,
+                                         {flight.slowest, flight.fastest},
+                                         AimsAbout({10, 24, 28, 30}, 4, 1)});
+        for (const Defender* unit : struck) EXPECT_TRUE(judged.contains(unit)) << Names({unit}, defence());
+        // and a real missile strikes each unit judged so, on a way that the judgement finds.
+        for (const Defender* unit : judged)
+            EXPECT_TRUE(ConfirmedByARealMissile(*unit)) << Names({unit}, defence());
+        EXPECT_FALSE(judged.empty());
     }
 }
 
-TEST_F(DuelCoverTest, FollowsARangeBoughtInTheDuel) {
-    ExpectAgreement(Survey(BattleSide::Left, 4, -26, 16, 1, [] {
-        own().balance = 100'000;
-        for (int step = 0; step < 20; ++step) own().OnUpgradeAntiAirRadius(1);
-        for (int step = 0; step < 20; ++step) own().OnUpgradeRadar();
-    }));
+TEST_F(DuelCoverTest, FindsTheUnguardedLayoutsThatRealMissilesBreakThrough) {
+    struct Case {
+        std::string_view what;
+        LevelLayout layout;
+    };
+    const Case cases[] = {
+        {"two batteries that fail at opposite ends of the range", {{16}, {8.9f, 33.6f}, {37.6f}}},
+        {"a building far behind the battery", {{7}, {24}, {28}}},
+        {"a building in front of the battery", {{30}, {24}, {28}}},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        Lay(BattleSide::Left, shown.layout);
+        Building& building = *own().buildings.front();
+        EXPECT_NE(duel().CoverOf(own()).of(building), Cover::Guarded);
+        EXPECT_TRUE(ConfirmedByARealMissile(building));
+    }
+}
+
+TEST_F(DuelCoverTest, JudgesTheMissilesOfEveryLevelThatItsBatteriesCouldStop) {
+    // Against its level-2 battery, the enemy's level-2 missiles come in higher and faster than level 1's,
+    // over a building that level 1's do not reach.
+    Lay(BattleSide::Left, {{8}, {24}, {26}}, 2);
+    const std::vector<Threat> threats = duel().ThreatsTo(own());
+    ASSERT_EQ(threats.size(), 2);
+    const Verdict whole = JudgeCover(defence(), threats, duel().CoverProbe(own()));
+    const Verdict firstOnly = JudgeCover(defence(), {threats.begin(), 1}, duel().CoverProbe(own()));
+    EXPECT_NE(Names(Judged(whole, defence()), defence()), Names(Judged(firstOnly, defence()), defence()));
 }
 
 }  // namespace

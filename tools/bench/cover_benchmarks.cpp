@@ -1,9 +1,8 @@
-// What one judgement of cover costs: every foreseen missile flown at every building of the fullest base.
+// What one whole judgement of cover costs: every foreseen missile flown across its ranges at the fullest
+// base.
 #include <benchmark/benchmark.h>
 
-#include "battlefield/attackers/attack_missile_pve.h"
 #include "bench/live_duel.h"
-#include "core/play_controler.h"
 #include "duel/battle_controller.h"
 
 namespace skarnwall {
@@ -14,17 +13,18 @@ void HeavyBaseCover(benchmark::State& state) {
     BattleController& duel = *BattleController::Instance();
     PlayerState& side = duel.LocalPlayer();
     const std::vector<Threat> threats = duel.ThreatsTo(side);
-    auto& stand_in = PlayControler::Instance()->Spare(PoolKind::AttackMissilePVE).Get<AttackMissilePVE>();
-    const FireControlProbe probe{stand_in, [&](const Missile& missile) {
-                                     return duel.MissileEngagement(
-                                         static_cast<const AttackMissilePVE&>(missile), side);
-                                 }};
+    const FireControlProbe probe = duel.CoverProbe(side);
+    long long steps = 0;
     for ([[maybe_unused]] auto _ : state) {
-        benchmark::DoNotOptimize(JudgeCover({side.buildings, side.antiAirs, side.radars}, threats, probe));
+        CoverWatch watch;
+        benchmark::DoNotOptimize(watch.Settle({side.buildings, side.antiAirs, side.radars}, threats, probe));
+        steps += watch.stepsFlown();
     }
     state.counters["buildings"] = static_cast<double>(side.buildings.size());
     state.counters["batteries"] = static_cast<double>(side.antiAirs.size());
     state.counters["threats"] = static_cast<double>(threats.size());
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

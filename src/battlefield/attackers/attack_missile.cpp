@@ -7,7 +7,7 @@
 
 namespace skarnwall {
 
-Missile::Ending AttackMissile::EndingOn(std::string_view layer) {
+Missile::Ending AttackMissile::EndingOn(std::string_view layer) const {
     using namespace contact;
     if (layer == kAntiAirFireRadius) return Ending::Intercepted;
     if (layer == kBuilding || layer == kRadarBase || layer == kAntiAir || layer == kAntiTank)
@@ -18,6 +18,11 @@ Missile::Ending AttackMissile::EndingOn(std::string_view layer) {
 void AttackMissile::Coast() {
     Attacker::Coast();
     CalculateNextProjectileSpeed(progressAt(object().position().x));
+}
+
+void AttackMissile::SkipTo(float x) {
+    Attacker::SkipTo(x);
+    CalculateNextProjectileSpeed(progressAt(x));
 }
 
 void AttackMissile::OnTriggerEnter(Collider& other) {

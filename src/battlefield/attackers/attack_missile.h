@@ -11,9 +11,8 @@ public:
     void OnDestroy() override;
     /// Along its curve, gathering speed.
     void Coast() override;
-
-private:
-    static Ending EndingOn(std::string_view layer);
+    void SkipTo(float x) override;
+    Ending EndingOn(std::string_view layer) const override;
 };
 
 /// Turns a further part of a missile along its motion, when asked to.

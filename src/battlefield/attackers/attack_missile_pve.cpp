@@ -28,7 +28,16 @@ void AttackMissilePVE::Coast() {
     MoveTo({x, GetNextPositionY(x)});
 }
 
-Missile::Ending AttackMissilePVE::EndingOn(std::string_view layer) {
+void AttackMissilePVE::TakeAim(Vec2 burstPoint) {
+    brokenY = burstPoint.y;
+    Missile::TakeAim(burstPoint);
+}
+
+bool AttackMissilePVE::BreaksByItself() const {
+    return locked && object().position().y <= brokenY;
+}
+
+Missile::Ending AttackMissilePVE::EndingOn(std::string_view layer) const {
     using namespace contact;
     if (layer == kAntiAirFireRadius) return Ending::Intercepted;
     if (layer == kBuildingLeft || layer == kBuildingRight || layer == kRadarBase || layer == kAntiAir) {
@@ -43,7 +52,7 @@ void AttackMissilePVE::Advance() {
     // it.
     if (here.x == endPosition.x) return End(Ending::OnGround, here);
     Coast();
-    if (locked && object().position().y <= brokenY) End(Ending::Intercepted, object().position());
+    if (BreaksByItself()) End(Ending::Intercepted, object().position());
 }
 
 void AttackMissilePVE::OnTriggerEnter(Collider& other) {

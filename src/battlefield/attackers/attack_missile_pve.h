@@ -15,12 +15,16 @@ public:
     static float ParabolaSlope(float x, float x0, float x1, float apex);
 
     float GetNextPositionY(float nextPositionX) const override;
+    /// Also sets `brokenY`.
+    void TakeAim(Vec2 burstPoint) override;
+    /// Once locked, as soon as it is no higher than the planned burst.
+    bool BreaksByItself() const override;
+    Ending EndingOn(std::string_view layer) const override;
     /// At its one speed along x, no further than its aim point.
     void Coast() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    static Ending EndingOn(std::string_view layer);
     void Advance() override;
     void End(Ending ending, Vec2 point);
 };

@@ -27,6 +27,15 @@ void Attacker::Plan(Vec2 start, Vec2 end, float height, float launchSpeed) {
     breach = Breach::Unseen;
 }
 
+void Attacker::TakeAim(Vec2 /*burstPoint*/) {
+    locked = true;
+    breach = Breach::Missed;
+}
+
+void Attacker::SkipTo(float x) {
+    object().SetPosition({x, GetNextPositionY(x)});
+}
+
 /// Leftwards along the curve.
 void Attacker::Coast() {
     const float x = object().position().x - speed * Clock::kStep;

@@ -23,11 +23,16 @@ public:
     Breach breach = Breach::Unseen;
 
     void Unlock() { locked = false; }
+    /// A battery has fired at it, to burst at that point: it calls fire control no more.
+    virtual void TakeAim(Vec2 burstPoint);
     /// The height that it will have at that x: the flight's own law.
     virtual float GetNextPositionY(float nextPositionX) const;
     /// One step of its motion and nothing else: no contact, no end. A flight that is only foreseen uses this
     /// alone, so that it keeps to the same path as a real one.
     virtual void Coast();
+    /// Puts it where its way reaches that x, moving as it would be there: a foreseen flight need not be
+    /// flown over the stretch where nothing can meet it.
+    virtual void SkipTo(float x);
     /// The share of its way that lies behind it: 0 at the start, 1 at the aim point.
     float progress() const;
 

@@ -5,6 +5,8 @@
 #include "battlefield/level_look.h"
 #include "core/audio_manager.h"
 #include "core/play_controler.h"
+#include "core/pools/pooled_units.h"
+#include "platform/physics/collider.h"
 
 namespace skarnwall {
 namespace {
@@ -40,6 +42,11 @@ void Missile::Rehearse(Vec2 start, Vec2 end, float height, float topSpeed, int m
     maxMoveSpeed = topSpeed;
     Plan(start, end, height, kLaunchSpeed);
     object().SetPosition(start);
+}
+
+const CircleCollider& Missile::warhead() const {
+    const GameObject& body = object().child(pooled_child::kMissileBody);
+    return body.child(pooled_child::kMissileCollider).Get<CircleCollider>();
 }
 
 void Missile::CalculateNextProjectileSpeed(float nextPositionXNormalized) {

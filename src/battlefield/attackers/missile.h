@@ -5,6 +5,7 @@
 
 namespace skarnwall {
 
+class CircleCollider;
 class DefenderOwner;
 
 class Missile : public Attacker {
@@ -15,7 +16,15 @@ public:
     /// The share of `maxMoveSpeed` over the share of the way.
     Curve projectileSpeedAnimationCurve;
 
+    /// How a contact with a collider of that layer ends its flight, if it does.
+    enum class Ending { None, Intercepted, OnDefender, OnGround };
+
     static int getDame(int machLevel);
+    virtual Ending EndingOn(std::string_view layer) const = 0;
+    /// It has broken up by itself, without waiting for the interceptor's blast.
+    virtual bool BreaksByItself() const { return false; }
+    /// The collider that meets rings, blasts and targets.
+    const CircleCollider& warhead() const;
 
     void Init(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel);
     /// Sets it at `start` on the way that `Init` would give it, without launching it: a flight that is only
@@ -28,8 +37,6 @@ public:
     void CreateEffectGround(Vec2 point) const;
 
 protected:
-    enum class Ending { None, Intercepted, OnDefender, OnGround };
-
     /// The blast, the sound and, on a defender, the battle's vibration.
     void Explode(Ending ending, Vec2 point, DefenderOwner* battle) const;
 };

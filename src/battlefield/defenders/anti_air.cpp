@@ -29,7 +29,6 @@ void AntiAir::OnFire(AttackMissile& attackMissile, Vec2 endPos, float rate) {
 }
 
 void AntiAir::OnFirePVP(AttackMissilePVE& attackMissile, Vec2 endPos, float rate) {
-    if (!locked) attackMissile.brokenY = endPos.y;
     Launch(attackMissile, endPos, rate, side);
 }
 
@@ -44,8 +43,7 @@ void AntiAir::Launch(Attacker& target, Vec2 endPos, float rate, std::optional<Ba
     LevelLook::Show(interceptor, level);
     interceptor.Get<DefenseWeapon>().Init(launcher, endPos, rate, radius, duelSide);
     PlayParticles(object());
-    target.locked = true;
-    target.breach = Breach::Missed;
+    target.TakeAim(endPos);
     locked = true;
     StartSequence(UnlockAfterDelay());
 }

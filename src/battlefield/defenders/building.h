@@ -22,8 +22,6 @@ public:
     int buildingIndex = 0;
 
     int templateHp() const override { return fullHp; }
-    /// Shown over it while the advice finds it unguarded.
-    GameObject& coverMark() const { return object().child(pooled_child::kCoverMark); }
     void Init(int hitPoints, std::optional<BattleSide> owner) override;
 
     /// Halfway between its centre line and whichever of the two points is nearer to that line.

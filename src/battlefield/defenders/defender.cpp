@@ -29,6 +29,7 @@ void Defender::OnEnable() {
     wrecked = false;
     struckBy = Breach::None;
     smokes.clear();
+    if (coverMark) coverMark->SetActive(false);
 }
 
 void Defender::OnTriggerEnter(Collider& other) {

@@ -16,6 +16,8 @@ public:
     std::vector<Handle<GameObject>> smokes;
     /// Why the missile of the last blast that struck it got through.
     Breach struckBy = Breach::None;
+    /// Set by the template: the sign over it while the advice finds that it would fall.
+    GameObject* coverMark = nullptr;
 
     /// A hit of at least the remaining hit points destroys it. A wreck takes no more.
     void attacted(int minusHead, Vec2 contactPoint);

@@ -8,7 +8,6 @@ namespace skarnwall {
 namespace {
 
 constexpr float kBlastSeconds = 1;
-constexpr float kInterceptionSeconds = 0.2f;
 
 void EnableCircles(GameObject& blast, bool enabled) {
     blast.ForEach<CircleCollider>([enabled](CircleCollider& circle) { circle.SetEnabled(enabled); });
@@ -34,7 +33,7 @@ void BomAmimation::DestroyObj() {
 void AntiAirBomAmimation::Init() {
     EnableCircles(object(), true);
     PlayParticles(object());
-    Invoke([this] { DisableCollider(); }, kInterceptionSeconds);
+    Invoke([this] { DisableCollider(); }, kBreakingSeconds);
     Invoke([this] { DestroyObj(); }, kBlastSeconds);
 }
 

@@ -24,6 +24,9 @@ public:
 /// An interceptor's blast. It breaks the attackers that it touches in its first moment.
 class AntiAirBomAmimation : public Component, public InterceptorBlast {
 public:
+    /// How long its circles break what they touch.
+    static constexpr float kBreakingSeconds = 0.2f;
+
     void Init() override;
     void DisableCollider();
     void DestroyObj();

@@ -15,6 +15,12 @@ constexpr float kSwing = 6;
 
 void DefenseWeapon::Init(Vec2 start, Vec2 end, float flightTime, Decimal antiAirRadius,
                          std::optional<BattleSide> launcherSide) {
+    Rehearse(start, end, flightTime, antiAirRadius, launcherSide);
+    StartFlight();
+}
+
+void DefenseWeapon::Rehearse(Vec2 start, Vec2 end, float flightTime, Decimal antiAirRadius,
+                             std::optional<BattleSide> launcherSide) {
     startPosition = start;
     endPosition = end;
     rate = flightTime;
@@ -29,7 +35,7 @@ void DefenseWeapon::Init(Vec2 start, Vec2 end, float flightTime, Decimal antiAir
     } else {
         mode = Mode::FlyCurveForMaxAndHeightTime;
     }
-    StartFlight();
+    object().SetPosition(start);
 }
 
 void DefenseWeapon::CalculateNextProjectileSpeed(float nextPositionXNormalized) {
@@ -41,8 +47,14 @@ bool DefenseWeapon::arrived() const {
     return timeIsUp || (mode == Mode::FlyCurve && object().position().y >= endPosition.y);
 }
 
+bool DefenseWeapon::Coast() {
+    if (arrived()) return true;
+    FlyAt(Clamp01(static_cast<float>(++stepsFlown) * Clock::kStep / rate));
+    return false;
+}
+
 void DefenseWeapon::Advance() {
-    if (!arrived()) return FlyAt(Clamp01(static_cast<float>(++stepsFlown) * Clock::kStep / rate));
+    if (!Coast()) return;
     StopFlight();
     PlayControler::Instance()->GetDefenseEffect(endPosition);
     PlayControler::Instance()->ReturnDefenseWeapon(object());

@@ -46,6 +46,12 @@ public:
 
     void Init(Vec2 start, Vec2 end, float flightTime, Decimal antiAirRadius,
               std::optional<BattleSide> launcherSide = std::nullopt);
+    /// Sets it out as `Init` does, without launching it: a flight that is only foreseen, step by step
+    /// through `Coast`.
+    void Rehearse(Vec2 start, Vec2 end, float flightTime, Decimal antiAirRadius,
+                  std::optional<BattleSide> launcherSide = std::nullopt);
+    /// One step of its flight and nothing else; true once it bursts, at `endPosition`.
+    bool Coast();
     void CalculateNextProjectileSpeed(float nextPositionXNormalized);
 
 private:

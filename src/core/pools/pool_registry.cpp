@@ -213,7 +213,6 @@ void PoolRegistry::ResetBuilding(GameObject& obj) {
         debris.Get<PooledDebris>().ResetFragments();
         debris.SetActive(false);
     }
-    obj.child(kCoverMark).SetActive(false);
 }
 
 void PoolRegistry::AddIdleCopy(PoolKind kind) {

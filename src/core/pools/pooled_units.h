@@ -80,8 +80,6 @@ inline constexpr int kRadarRings = 3;
 /// A building's first children are its variants; the child after them holds one debris group for each.
 inline constexpr int kBuildingVariants = 3;
 inline constexpr int kDebrisGroups = 3;
-/// And the next, the sign over a building that the advice finds unguarded.
-inline constexpr int kCoverMark = 4;
 
 /// A duel missile's collider is a child of its body.
 inline constexpr int kMissileBody = 0;

@@ -22,13 +22,14 @@ AdviceLine BaseAdvice(PlayerState& side) {
     if (side.income == 0)
         return {side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left"};
     if (side.antiAirs.empty()) return {"duel_advice_battery"};
-    const std::vector<Cover>& covers = BattleController::Instance()->CoverOf(side);
+    const Verdict& verdict = BattleController::Instance()->FollowCover(side).verdict();
+    const Defence defence{side.buildings, side.antiAirs, side.radars};
     // Out of reach first: no radar can mend it, and it holds without a radar too.
-    if (std::ranges::count(covers, Cover::OutOfReach) > 0)
-        return {"duel_advice_uncovered", {}, CoveredSo(side.buildings, covers, Cover::OutOfReach)};
+    if (auto falling = FallingSo(verdict, Cover::OutOfReach, defence); !falling.empty())
+        return {"duel_advice_uncovered", {}, std::move(falling)};
     if (side.radars.empty()) return {"duel_advice_radar"};
-    if (std::ranges::count(covers, Cover::Unseen) > 0)
-        return {"duel_advice_radar_late", {}, CoveredSo(side.buildings, covers, Cover::Unseen)};
+    if (auto falling = FallingSo(verdict, Cover::Unseen, defence); !falling.empty())
+        return {"duel_advice_radar_late", {}, std::move(falling)};
     if (!CanIntercept(side)) return {"duel_advice_interceptors"};
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};

@@ -19,6 +19,19 @@ bool CanStop(const AntiAir& battery, int lowestLevel) {
     return battery.level >= lowestLevel && IsMissileLevel(battery.level);
 }
 
+/// The choice among the batteries that `ready` lets fire.
+template <typename Ready>
+CorrectAntiAir Choose(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel,
+                      Ready ready) {
+    CorrectAntiAir best;
+    for (AntiAir* battery : batteries) {
+        if (!CanStop(*battery, lowestLevel) || !ready(*battery)) continue;
+        if (const auto reached = Reach(*battery, engagement); reached && Outranks(*reached, best))
+            best = *reached;
+    }
+    return best;
+}
+
 }  // namespace
 
 Approach ApproachOf(const Attacker& attack) {
@@ -38,20 +51,18 @@ std::optional<CorrectAntiAir> Reach(AntiAir& battery, const Engagement& engageme
 
 CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engagement& engagement,
                              int lowestLevel) {
-    CorrectAntiAir best;
-    for (AntiAir* battery : batteries) {
-        if (!CanStop(*battery, lowestLevel)) continue;
-        if (battery->locked || engagement.stock(battery->level).count <= 0) continue;
-        if (const auto reached = Reach(*battery, engagement); reached && Outranks(*reached, best))
-            best = *reached;
-    }
-    return best;
+    return Choose(batteries, engagement, lowestLevel, [&engagement](const AntiAir& battery) {
+        return !battery.locked && engagement.stock(battery.level).count > 0;
+    });
+}
+
+CorrectAntiAir ChooseIfAllWereReady(std::span<AntiAir* const> batteries, const Engagement& engagement,
+                                    int lowestLevel) {
+    return Choose(batteries, engagement, lowestLevel, [](const AntiAir&) { return true; });
 }
 
 bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
-    return std::ranges::any_of(batteries, [&](AntiAir* battery) {
-        return CanStop(*battery, lowestLevel) && Reach(*battery, engagement).has_value();
-    });
+    return ChooseIfAllWereReady(batteries, engagement, lowestLevel).matchAntiAir != nullptr;
 }
 
 Refusal WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {

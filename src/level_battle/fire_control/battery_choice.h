@@ -43,6 +43,10 @@ std::optional<CorrectAntiAir> Reach(AntiAir& battery, const Engagement& engageme
 CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engagement& engagement,
                              int lowestLevel = 1);
 
+/// The battery that `ChooseBattery` would pick if every battery were ready and had rounds.
+CorrectAntiAir ChooseIfAllWereReady(std::span<AntiAir* const> batteries, const Engagement& engagement,
+                                    int lowestLevel = 1);
+
 /// Whether some battery of a level that can stop the attacker could reach it, ready or not, stocked or not.
 bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
 

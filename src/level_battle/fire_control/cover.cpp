@@ -1,178 +1,207 @@
 #include "level_battle/fire_control/cover.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
-#include "battlefield/attackers/missile.h"
 #include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
 #include "battlefield/defenders/radar.h"
-#include "core/pools/pooled_units.h"
 #include "level_battle/aim.h"
-#include "platform/physics/collider.h"
 
 namespace skarnwall {
 namespace {
 
-/// Far more steps than any flight takes.
-constexpr int kMostSteps = 120 * 120;
+/// Between two aims that land anywhere, and two apexes of a range, at most this far apart.
+constexpr float kAimStride = 0.25f;
+constexpr float kApexStride = 1;
+/// Halvings of an apex step where the answer changes from one battery or ring to another.
+constexpr int kRefinements = 4;
+/// The widest blast of any missile, with room to spare.
+constexpr float kBlastReach = 4;
 
-struct Ring {
-    Vec2 centre;
-    float radius;
+/// Where a missile lands, for each apex of its range.
+struct Aim {
+    float x = 0;
+    /// Of a building that it may be aimed behind, and the share of the way back from its centre.
+    float behindHeight = 0;
+    float share = 0;
+
+    float at(float apex) const { return x - share * ConvertBuildingAttactPos(apex, behindHeight); }
+    bool operator<(const Aim& other) const {
+        return std::tie(x, behindHeight, share) < std::tie(other.x, other.behindHeight, other.share);
+    }
 };
 
-/// The rings that are live, as the physics world has them.
-std::vector<Ring> RingsOf(std::span<Radar* const> radars) {
-    std::vector<Ring> rings;
-    for (const Radar* radar : radars) {
-        const GameObject& unit = radar->object();
-        for (int ring = pooled_child::kRangeCircle; ring <= pooled_child::kRadarRings; ++ring) {
-            if (ring >= unit.childCount() || !unit.child(ring).active()) continue;
-            if (const auto* circle = unit.child(ring).Find<CircleCollider>())
-                rings.push_back({unit.child(ring).position(), circle->worldRadius()});
-        }
-    }
-    return rings;
-}
-
-float WarheadRadius(const Missile& missile) {
-    const GameObject& body = missile.object().child(pooled_child::kMissileBody);
-    return body.child(pooled_child::kMissileCollider).Get<CircleCollider>().worldRadius();
-}
-
-class Rehearsal {
-public:
-    Rehearsal(const Defence& defence, const FireControlProbe& probe)
-        : batteries(defence.batteries),
-          rings(RingsOf(defence.radars)),
-          probe(probe),
-          warhead(WarheadRadius(probe.stand_in)) {
-        // It is never drawn, so it need not turn its nose along its way.
-        probe.stand_in.baseTransfom = nullptr;
-    }
-
-    /// Flies the threat to the aim point: answered where a ring first sees it, or why not.
-    Cover Fly(const Threat& threat, float aimX) {
-        Missile& missile = Launch(threat, aimX);
-        std::vector<bool> inside(rings.size(), false);
-        while (Flying(missile)) {
-            missile.Coast();
-            const Vec2 at = missile.object().position();
-            for (size_t ring = 0; ring < rings.size(); ++ring) {
-                // Two circles touch once their centres are nearer than their radii together.
-                const Vec2 apart = at - rings[ring].centre;
-                const float reach = rings[ring].radius + warhead;
-                const bool touches = std::abs(apart.x) < reach && Dot(apart, apart) < reach * reach;
-                // A contact begins only as it enters; fire control is called then.
-                const bool enters = touches && !inside[ring];
-                inside[ring] = touches;
-                if (enters && Answered(missile)) return Cover::Guarded;
-            }
-        }
-        return Reachable(threat, aimX) ? Cover::Unseen : Cover::OutOfReach;
-    }
-
-private:
-    Missile& Launch(const Threat& threat, float aimX) {
-        Missile& missile = probe.stand_in;
-        missile.Rehearse(threat.launch, {aimX, 0}, threat.apex, threat.topSpeed, threat.mach);
-        steps = 0;
-        return missile;
-    }
-
-    bool Flying(const Missile& missile) { return ++steps < kMostSteps && missile.progress() < 1; }
-
-    /// Whether fire control, called at some step of the way, would answer.
-    bool Reachable(const Threat& threat, float aimX) {
-        Missile& missile = Launch(threat, aimX);
-        while (Flying(missile)) {
-            missile.Coast();
-            if (Answered(missile)) return true;
-        }
-        return false;
-    }
-
-    /// Some battery of its level would be given a point if fire control were called now.
-    bool Answered(const Missile& missile) const {
-        return AnyCanReach(batteries, probe.engagement(missile), missile.mach);
-    }
-
-    std::span<AntiAir* const> batteries;
-    std::vector<Ring> rings;
-    const FireControlProbe& probe;
-    float warhead;
-    int steps = 0;
+/// One sweep over a range of apexes, at one aim and one speed.
+struct Column {
+    size_t threat = 0;
+    Aim aim;
+    float topSpeed = 0;
 };
 
-Cover CoverOf(const Building& building, std::span<const Threat> threats, Rehearsal& rehearsal) {
-    Cover worst = Cover::Guarded;
-    const float x = building.object().position().x;
-    for (const Threat& threat : threats) {
-        const float behind = threat.aimsBehind ? ConvertBuildingAttactPos(threat.apex, building.height) : 0;
-        for (const float aim : {x, x - behind}) {
-            const Cover cover = rehearsal.Fly(threat, aim);
-            // Out of reach is the graver: a radar cannot mend it.
-            if (cover == Cover::OutOfReach) return cover;
-            if (cover == Cover::Unseen) worst = cover;
-            if (behind == 0) break;
+template <typename Unit>
+void AimAtEach(std::set<Aim>& aims, std::span<Unit* const> units, bool behind) {
+    for (const Unit* unit : units) {
+        const float x = unit->object().position().x;
+        const auto* building = dynamic_cast<const Building*>(unit);
+        if (!behind || !building) {
+            aims.insert({x});
+            continue;
         }
+        for (float share = 0; share <= 1; share += 0.125f) aims.insert({x, building->height, share});
     }
-    return worst;
+}
+
+/// The points at which missiles of the threat may be aimed, as far as they could reach a unit.
+std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const ForeseenField& field) {
+    std::set<Aim> aims;
+    const std::optional<TargetTag> wanted = threat.target;
+    const bool any = !wanted || (wanted == TargetTag::Building && defence.buildings.empty()) ||
+                     (wanted == TargetTag::AntiAir && defence.batteries.empty()) ||
+                     (wanted == TargetTag::Radar && defence.radars.empty()) ||
+                     (wanted == TargetTag::AntiTank && defence.guns.empty());
+    // A building's offset is drawn only where a building is the target.
+    if (any || wanted == TargetTag::Building) AimAtEach(aims, defence.buildings, threat.aimsBehind && !any);
+    if (any || wanted == TargetTag::AntiAir) AimAtEach(aims, defence.batteries, false);
+    if (any || wanted == TargetTag::Radar) AimAtEach(aims, defence.radars, false);
+    if (any || wanted == TargetTag::AntiTank) AimAtEach(aims, defence.guns, false);
+    if (!threat.anywhere) return aims;
+
+    // Of the missiles that land anywhere, those that land near enough to a unit to strike it or its blast to
+    // reach it: on a grid, so that the stretches about units side by side are flown once.
+    for (const ForeseenField::Target& target : field.targets()) {
+        const Rect& box = target.shape.bounds;
+        const float height = box.max.y;
+        const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(threat.apex.from, height) + 1;
+        const float from = std::max(box.min.x - reach, threat.anywhere->from);
+        const float to = std::min(box.max.x + reach, threat.anywhere->to);
+        for (auto step = static_cast<int>(std::ceil(from / kAimStride)); step * kAimStride <= to; ++step)
+            aims.insert({static_cast<float>(step) * kAimStride});
+    }
+    return aims;
+}
+
+std::vector<float> SpeedsOf(const Span& range) {
+    std::vector<float> speeds{range.from};
+    if (range.to != range.from) speeds.insert(speeds.end(), {(range.from + range.to) / 2, range.to});
+    return speeds;
 }
 
 }  // namespace
 
-void AddThreatsAtTheEnds(std::vector<Threat>& threats, const Threat& kind, float lowestApex,
-                         float highestApex, float slowest, float fastest) {
-    for (const float apex : {lowestApex, highestApex}) {
-        for (const float pace : {slowest, fastest}) {
-            Threat threat = kind;
-            threat.apex = apex;
-            threat.topSpeed = pace;
-            if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
+void AddThreat(std::vector<Threat>& threats, const Threat& threat) {
+    if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
+}
+
+Cover Verdict::of(const Defender& unit) const {
+    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Cover>::first);
+    return found == threatened.end() ? Cover::Guarded : found->second;
+}
+
+void Verdict::Add(const Defender& unit, Cover cover) {
+    if (cover == Cover::Guarded) return;
+    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Cover>::first);
+    if (found == threatened.end()) {
+        threatened.emplace_back(&unit, cover);
+    } else {
+        found->second = Graver(found->second, cover);
+    }
+}
+
+struct CoverWatch::Judgement {
+    Judgement(const Defence& defence, std::vector<Threat> coming, const FireControlProbe& probe)
+        : field(defence, probe), threats(std::move(coming)), signature(field.Signature()) {
+        for (const ForeseenField::Target& target : field.targets()) units.push_back(target.unit);
+        for (size_t threat = 0; threat < threats.size(); ++threat) {
+            for (const Aim& aim : AimsOf(threats[threat], defence, field)) {
+                for (const float speed : SpeedsOf(threats[threat].topSpeed))
+                    columns.push_back({threat, aim, speed});
+            }
         }
     }
-}
 
-std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> threats,
-                              const FireControlProbe& probe) {
-    Rehearsal rehearsal(defence, probe);
-    std::vector<Cover> covers;
-    for (const Building* building : defence.buildings)
-        covers.push_back(CoverOf(*building, threats, rehearsal));
-    return covers;
-}
-
-Cover JudgeFlight(const Defence& defence, const Threat& threat, float aimX, const FireControlProbe& probe) {
-    return Rehearsal(defence, probe).Fly(threat, aimX);
-}
-
-const std::vector<Cover>& CoverCache::Judge(const Defence& defence, std::span<const Threat> threats,
-                                            const FireControlProbe& probe) {
-    std::vector<float> now;
-    for (const AntiAir* battery : defence.batteries) {
-        now.insert(now.end(), {battery->object().position().x, battery->radius.toFloat(),
-                               static_cast<float>(battery->level)});
+    bool sameAs(const Judgement& other) const {
+        return signature == other.signature && units == other.units && threats == other.threats;
     }
-    now.push_back(-1);
-    for (const Ring& ring : RingsOf(defence.radars)) now.insert(now.end(), {ring.centre.x, ring.radius});
-    if (now != defenceKey || !std::ranges::equal(threats, judged)) {
-        byBuilding.clear();
-        defenceKey = std::move(now);
-        judged.assign(threats.begin(), threats.end());
-    }
-    std::optional<Rehearsal> rehearsal;
-    covers.clear();
-    for (const Building* building : defence.buildings) {
-        const auto [known, added] =
-            byBuilding.try_emplace({building->object().position().x, building->level}, Cover::Guarded);
-        if (added) {
-            if (!rehearsal) rehearsal.emplace(defence, probe);
-            known->second = CoverOf(*building, threats, *rehearsal);
+    bool done() const { return next == columns.size(); }
+
+    /// Sweeps the next column.
+    void Sweep() {
+        const Column& column = columns[next++];
+        const Threat& threat = threats[column.threat];
+        const auto fly = [&](float apex) {
+            const Fate fate =
+                field.Fly({threat.launch, column.aim.at(apex), apex, column.topSpeed, threat.mach});
+            for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.cover);
+            return fate;
+        };
+        const float range = threat.apex.to - threat.apex.from;
+        const int samples = std::max(1, static_cast<int>(std::ceil(range / kApexStride)));
+        float lower = threat.apex.from;
+        Fate below = fly(lower);
+        for (int sample = 1; sample <= samples; ++sample) {
+            const float upper =
+                threat.apex.from + range * static_cast<float>(sample) / static_cast<float>(samples);
+            const Fate above = fly(upper);
+            Refine(fly, lower, below, upper, above, kRefinements);
+            lower = upper;
+            below = above;
         }
-        covers.push_back(known->second);
     }
-    return covers;
+
+    /// Between two apexes whose answers differ, the answer may lapse: looks in between.
+    template <typename Fly>
+    static void Refine(const Fly& fly, float lower, const Fate& below, float upper, const Fate& above,
+                       int depth) {
+        if (depth == 0 || below.sameAnswer(above)) return;
+        const float middle = (lower + upper) / 2;
+        const Fate between = fly(middle);
+        Refine(fly, lower, below, middle, between, depth - 1);
+        Refine(fly, middle, between, upper, above, depth - 1);
+    }
+
+    ForeseenField field;
+    std::vector<Threat> threats;
+    std::vector<float> signature;
+    std::vector<const Defender*> units;
+    std::vector<Column> columns;
+    size_t next = 0;
+    Verdict verdict;
+    /// Its verdict has been handed over.
+    bool published = false;
+};
+
+Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe) {
+    CoverWatch watch;
+    return watch.Settle(defence, {threats.begin(), threats.end()}, probe);
+}
+
+CoverWatch::CoverWatch() = default;
+CoverWatch::CoverWatch(CoverWatch&&) noexcept = default;
+CoverWatch& CoverWatch::operator=(CoverWatch&&) noexcept = default;
+CoverWatch::~CoverWatch() = default;
+
+void CoverWatch::Follow(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe,
+                        int steps) {
+    auto now = std::make_unique<Judgement>(defence, std::move(threats), probe);
+    if (!underWay || !underWay->sameAs(*now)) underWay = std::move(now);
+    Judgement& judgement = *underWay;
+    const int start = judgement.field.stepsFlown;
+    while (!judgement.done() && judgement.field.stepsFlown - start < steps) judgement.Sweep();
+    flown += judgement.field.stepsFlown - start;
+    if (judgement.done() && !std::exchange(judgement.published, true)) finished = judgement.verdict;
+}
+
+const Verdict& CoverWatch::Settle(const Defence& defence, std::vector<Threat> threats,
+                                  const FireControlProbe& probe) {
+    Follow(defence, std::move(threats), probe, std::numeric_limits<int>::max());
+    return finished;
+}
+
+bool CoverWatch::settled() const {
+    return underWay && underWay->done();
 }
 
 }  // namespace skarnwall

@@ -1,82 +1,93 @@
-// Whether a base's fire control would answer the missiles aimed at each of its buildings. It is asked of fire
-// control itself: a stand-in missile flies each foreseen way step by step, and wherever a radar ring would
-// see it, the battle's own reading of it goes to the same battery choice as in play.
+// Whether a base would hold against the missiles that may come: every unit that they could destroy, over
+// every way that they could take. Each way is a foreseen flight through fire control itself
+// (foreseen_flight.h). The ranges are sampled finely, and more finely still wherever the answer changes
+// from one battery or ring to another, since that is where it may lapse in between.
 #pragma once
 
-#include <functional>
-#include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "level_battle/fire_control/battery_choice.h"
+#include "core/records/campaign_data.h"
+#include "level_battle/fire_control/foreseen_flight.h"
 
 namespace skarnwall {
 
-class AntiAir;
-class Building;
-class Missile;
-class Radar;
+/// A closed range.
+struct Span {
+    float from = 0;
+    float to = 0;
 
-enum class Cover {
-    Guarded,
-    /// No battery of their level could meet them anywhere on their way.
-    OutOfReach,
-    /// A battery could meet them on their way, but no radar ring sees them while it still can.
-    Unseen,
+    bool operator==(const Span&) const = default;
 };
 
-/// One foreseen missile: whence, how high, how fast and of what level.
+/// One kind of missile that may come: whence, of what level, over what ranges, and how it is aimed.
 struct Threat {
     Vec2 launch;
-    float apex = 0;
-    float topSpeed = 0;
     int mach = 1;
-    /// It may land behind a building and strike it on the way down, as a level's missiles are aimed.
+    Span apex;
+    Span topSpeed;
+    /// Where one that is not aimed at a unit may land; none when every one is aimed.
+    std::optional<Span> anywhere;
+    /// What the aimed ones are aimed at: units of that kind, or any unit while none such stands. None: any
+    /// unit.
+    std::optional<TargetTag> target;
+    /// An aimed one may land behind a building, to strike it on the way down.
     bool aimsBehind = false;
 
     bool operator==(const Threat&) const = default;
 };
 
-/// Adds, each once, the missiles of `kind`'s launch, level and aim at the ends of their ranges of apex and of
-/// top speed: where a missile is hardest to answer.
-void AddThreatsAtTheEnds(std::vector<Threat>& threats, const Threat& kind, float lowestApex,
-                         float highestApex, float slowest, float fastest);
+/// Adds it unless it is there.
+void AddThreat(std::vector<Threat>& threats, const Threat& threat);
 
-struct Defence {
-    std::span<Building* const> buildings;
-    std::span<AntiAir* const> batteries;
-    std::span<Radar* const> radars;
-};
-
-/// What a battle lends the judgement: a stand-in of its missiles, never launched, and its fire control's
-/// reading of such a missile where it is.
-struct FireControlProbe {
-    Missile& stand_in;
-    std::function<Engagement(const Missile&)> engagement;
-};
-
-/// One for each building, in order: guarded only if every threat aimed at it would be engaged. Reloads and
-/// magazines are not asked; they are not a matter of where things stand.
-std::vector<Cover> JudgeCover(const Defence& defence, std::span<const Threat> threats,
-                              const FireControlProbe& probe);
-
-/// The judgement of one missile's way, from its launch to `aimX`.
-Cover JudgeFlight(const Defence& defence, const Threat& threat, float aimX, const FireControlProbe& probe);
-
-/// `JudgeCover`, kept: a building is judged again only when it moves, or when the batteries, the radar rings
-/// or the threats change. Buildings do not shield one another, so a new one leaves the others as they were.
-class CoverCache {
+/// The units that would fall, and why; all others hold.
+class Verdict {
 public:
-    const std::vector<Cover>& Judge(const Defence& defence, std::span<const Threat> threats,
-                                    const FireControlProbe& probe);
+    Cover of(const Defender& unit) const;
+    bool holds() const { return threatened.empty(); }
+    /// Takes the graver of what it had for the unit and `cover`.
+    void Add(const Defender& unit, Cover cover);
 
 private:
-    /// The batteries and rings, and the threats, that the judgements below were made against.
-    std::vector<float> defenceKey;
-    std::vector<Threat> judged;
-    /// By a building's place and kind.
-    std::map<std::pair<float, int>, Cover> byBuilding;
-    std::vector<Cover> covers;
+    std::vector<std::pair<const Defender*, Cover>> threatened;
+};
+
+/// The steps of foreseen flight that a judgement takes on in one picture: a small share of a frame's time.
+inline constexpr int kJudgingPerPicture = 20000;
+
+/// The whole judgement, at once.
+Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);
+
+/// A judgement spread over pictures, so that none of them waits for it: the verdict in hand stays until the
+/// next one is finished.
+class CoverWatch {
+public:
+    CoverWatch();
+    CoverWatch(CoverWatch&&) noexcept;
+    CoverWatch& operator=(CoverWatch&&) noexcept;
+    ~CoverWatch();
+
+    /// Judges on for about `steps` steps of foreseen flight, starting over whenever the defence or the
+    /// threats are no longer those of the judgement under way.
+    void Follow(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe,
+                int steps);
+    /// Follows to the end.
+    const Verdict& Settle(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe);
+    /// The last verdict that was finished; all hold before the first.
+    const Verdict& verdict() const { return finished; }
+    /// It is that of the defence and the threats as they were last followed.
+    bool settled() const;
+    /// The steps flown by every judgement so far.
+    long long stepsFlown() const { return flown; }
+
+private:
+    struct Judgement;
+
+    std::unique_ptr<Judgement> underWay;
+    Verdict finished;
+    long long flown = 0;
 };
 
 }  // namespace skarnwall

@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/anti_tank.h"
+#include "battlefield/defenders/building.h"
+#include "battlefield/defenders/radar.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/fire_control/magazine.h"
 
 namespace skarnwall {
-namespace {
 
-bool Any(const std::vector<Cover>& covers, Cover wanted) {
-    return std::ranges::find(covers, wanted) != covers.end();
-}
-
-}  // namespace
-
-std::vector<Building*> CoveredSo(std::span<Building* const> buildings, const std::vector<Cover>& covers,
-                                 Cover wanted) {
-    std::vector<Building*> found;
-    for (size_t at = 0; at < buildings.size() && at < covers.size(); ++at) {
-        if (covers[at] == wanted) found.push_back(buildings[at]);
-    }
+std::vector<const Defender*> FallingSo(const Verdict& verdict, Cover cover, const Defence& defence) {
+    std::vector<const Defender*> found;
+    const auto take = [&](const auto& units) {
+        for (const Defender* unit : units) {
+            if (verdict.of(*unit) == cover) found.push_back(unit);
+        }
+    };
+    take(defence.buildings);
+    take(defence.radars);
+    take(defence.batteries);
+    take(defence.guns);
     return found;
 }
 
@@ -28,13 +30,14 @@ AdviceLine LevelAdvice(BattleManager& battle) {
     if (!battle.isAttack) {
         if (battle.buildings.empty()) return {"advice_building"};
         if (battle.antiAirs.empty()) return {"advice_battery"};
-        const std::vector<Cover>& covers = battle.BaseCover();
+        const Verdict& verdict = battle.FollowCover().verdict();
+        const Defence defence{battle.buildings, battle.antiAirs, battle.radars, battle.antiTanks};
         // Out of reach first: no radar can mend it, and it holds without a radar too.
-        if (Any(covers, Cover::OutOfReach))
-            return {"advice_uncovered", {}, CoveredSo(battle.buildings, covers, Cover::OutOfReach)};
+        if (auto falling = FallingSo(verdict, Cover::OutOfReach, defence); !falling.empty())
+            return {"advice_uncovered", {}, std::move(falling)};
         if (battle.radars.empty()) return {"advice_radar"};
-        if (Any(covers, Cover::Unseen))
-            return {"advice_radar_late", {}, CoveredSo(battle.buildings, covers, Cover::Unseen)};
+        if (auto falling = FallingSo(verdict, Cover::Unseen, defence); !falling.empty())
+            return {"advice_radar_late", {}, std::move(falling)};
     }
     if (const auto shortfall = FindShortfall(battle.MissilesAhead(), battle.RoundsAtHand())) {
         return {battle.isAttack ? "advice_ammo_wave" : "advice_ammo",

@@ -10,22 +10,21 @@
 namespace skarnwall {
 
 class BattleManager;
-class Building;
 
-/// The buildings of that cover.
-std::vector<Building*> CoveredSo(std::span<Building* const> buildings, const std::vector<Cover>& covers,
-                                 Cover wanted);
+/// The units of the defence that the verdict finds would fall so, in the defence's order.
+std::vector<const Defender*> FallingSo(const Verdict& verdict, Cover cover, const Defence& defence);
 
-/// The key of a text, the figures for its blanks, and the buildings that it speaks of.
+/// The key of a text, the figures for its blanks, and the units that it speaks of.
 struct AdviceLine {
     std::string_view key;
     std::vector<int> figures;
-    std::vector<Building*> marked;
+    std::vector<const Defender*> marked;
 
     bool operator==(const AdviceLine&) const = default;
 };
 
-/// The most pressing gap, in the order in which a base is best laid out; empty when there is none.
+/// The most pressing gap, in the order in which a base is best laid out; empty when there is none. The
+/// judgement of the base is taken on by a picture's share of work.
 AdviceLine LevelAdvice(BattleManager& battle);
 
 }  // namespace skarnwall

@@ -29,6 +29,29 @@ Vec2 ClosestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
 
 }  // namespace
 
+Vec2 Outline::ClosestPoint(Vec2 point) const {
+    if (corners.empty()) {
+        const float distance = (point - centre).length();
+        return distance <= radius ? point : Lerp(centre, point, radius / distance);
+    }
+    Vec2 closest = corners.front();
+    bool inside = true;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % corners.size()];
+        const Vec2 inward{from.y - to.y, to.x - from.x};
+        inside = inside && Dot(point - from, inward) >= 0;
+        const Vec2 candidate = ClosestOnSegment(from, to, point);
+        if ((candidate - point).length() < (closest - point).length()) closest = candidate;
+    }
+    return inside ? point : closest;
+}
+
+bool Outline::Touches(Vec2 circleCentre, float circleRadius) const {
+    const Vec2 apart = ClosestPoint(circleCentre) - circleCentre;
+    return Dot(apart, apart) < circleRadius * circleRadius;
+}
+
 void Collider::OnEnable() {
     rigidbody = object().FindInParents<Rigidbody>();
     engine().physics.colliders.Add(*this);
@@ -48,11 +71,10 @@ float CircleCollider::worldRadius() const {
     return radius * std::max(scale.x, scale.y);
 }
 
-Vec2 CircleCollider::ClosestPoint(Vec2 point) const {
-    const Vec2 center = object().position();
-    const float distance = (point - center).length();
+Outline CircleCollider::outline() const {
+    const Vec2 centre = object().position();
     const float reach = worldRadius();
-    return distance <= reach ? point : Lerp(center, point, reach / distance);
+    return {.centre = centre, .radius = reach, .bounds = Rect::Around(centre, {2 * reach, 2 * reach})};
 }
 
 void CircleCollider::Shape(b2Body& target, Vec2 scale) const {
@@ -61,19 +83,17 @@ void CircleCollider::Shape(b2Body& target, Vec2 scale) const {
     SetSensor(target, circle);
 }
 
-Vec2 PolygonCollider::ClosestPoint(Vec2 point) const {
+Outline PolygonCollider::outline() const {
     const Affine toWorld = object().localToWorld();
-    Vec2 closest = toWorld(corners.front());
-    bool inside = true;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = toWorld(corners[i]);
-        const Vec2 to = toWorld(corners[(i + 1) % corners.size()]);
-        const Vec2 inward{from.y - to.y, to.x - from.x};
-        inside = inside && Dot(point - from, inward) >= 0;
-        const Vec2 candidate = ClosestOnSegment(from, to, point);
-        if ((candidate - point).length() < (closest - point).length()) closest = candidate;
+    Outline shape;
+    for (const Vec2 corner : corners) shape.corners.push_back(toWorld(corner));
+    shape.bounds = {shape.corners.front(), shape.corners.front()};
+    for (const Vec2 corner : shape.corners) {
+        shape.bounds.min = {std::min(shape.bounds.min.x, corner.x), std::min(shape.bounds.min.y, corner.y)};
+        shape.bounds.max = {std::max(shape.bounds.max.x, corner.x), std::max(shape.bounds.max.y, corner.y)};
     }
-    return inside ? point : closest;
+    shape.centre = shape.bounds.center();
+    return shape;
 }
 
 void PolygonCollider::Shape(b2Body& target, Vec2 scale) const {

@@ -21,12 +21,29 @@ public:
     const Motion motion;
 };
 
+/// A collider's shape where it stands, kept as a value: a circle, or a convex polygon.
+struct Outline {
+    /// A polygon's, counter-clockwise; none for a circle.
+    std::vector<Vec2> corners;
+    /// A circle's.
+    Vec2 centre;
+    float radius = 0;
+    Rect bounds;
+
+    /// The point of the shape nearest to a point; the point itself when it lies inside.
+    Vec2 ClosestPoint(Vec2 point) const;
+    /// Whether a circle overlaps it, as two sensors are found to touch.
+    bool Touches(Vec2 circleCentre, float circleRadius) const;
+};
+
 /// Follows its object's place, scale and layer. Enabling it inside another, or changing its layer there,
 /// begins a contact.
 class Collider : public Component {
 public:
+    /// Its shape in the world as it stands now.
+    virtual Outline outline() const = 0;
     /// The point of the shape nearest to a world point; the point itself when it lies inside.
-    virtual Vec2 ClosestPoint(Vec2 point) const = 0;
+    Vec2 ClosestPoint(Vec2 point) const { return outline().ClosestPoint(point); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,7 +74,7 @@ public:
     const float radius;
 
     float worldRadius() const;
-    Vec2 ClosestPoint(Vec2 point) const override;
+    Outline outline() const override;
 
 private:
     void Shape(b2Body& target, Vec2 scale) const override;
@@ -71,7 +88,7 @@ public:
 
     const std::vector<Vec2> corners;
 
-    Vec2 ClosestPoint(Vec2 point) const override;
+    Outline outline() const override;
 
 private:
     void Shape(b2Body& target, Vec2 scale) const override;

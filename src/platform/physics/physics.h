@@ -52,6 +52,12 @@ public:
 
     LayerMatrix layers;
 
+    /// Visits each collider that is out in the world, that of an enabled collider on an active object.
+    template <typename Visit>
+    void ForEachCollider(Visit visit) {
+        colliders.ForEach(visit);
+    }
+
     /// The contacts' bodies and the debris as they stand, for measuring the engine against Box2D alone.
     const b2World& triggerBodies() const { return *triggerWorld; }
     const b2World& debrisBodies() const { return *debrisWorld; }

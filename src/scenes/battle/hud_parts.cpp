@@ -23,17 +23,18 @@ void ColorPrice(Widget card, Label& price) {
     });
 }
 
-/// The buildings that the advice speaks of, each under a sign until it speaks of them no more.
+/// The units that the advice speaks of, each under a sign until it speaks of them no more.
 class Marks {
 public:
-    void Show(const std::vector<Building*>& buildings) {
-        for (const Handle<GameObject>& building : shown) {
-            if (building) building->Get<Building>().coverMark().SetActive(false);
+    void Show(const std::vector<const Defender*>& units) {
+        for (const Handle<GameObject>& mark : shown) {
+            if (mark) mark->SetActive(false);
         }
         shown.clear();
-        for (Building* building : buildings) {
-            building->coverMark().SetActive(true);
-            shown.emplace_back(&building->object());
+        for (const Defender* unit : units) {
+            if (!unit->coverMark) continue;
+            unit->coverMark->SetActive(true);
+            shown.emplace_back(unit->coverMark);
         }
     }
 

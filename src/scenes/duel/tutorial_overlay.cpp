@@ -218,8 +218,8 @@ void AddHints(const Hints& hints, Tutorial& lesson) {
                                                 {"2_3", "tutorial_building_4", 20.4f}});
     lesson.back = hints.Tap("backHint", "tutorial_back");
     lesson.anti = hints.Tap("anti", "tutorial_open_weapons", "step4");
-    lesson.dragRadar = hints.Drag("dragRadar", {{"step5", "tutorial_radar", 24.6f}});
-    lesson.dragAnti = hints.Drag("dragAnti", {{"step6", "tutorial_battery", 22.4f}});
+    lesson.dragRadar = hints.Drag("dragRadar", {{"step5", "tutorial_radar", 23.6f}});
+    lesson.dragAnti = hints.Drag("dragAnti", {{"step6", "tutorial_battery", 21.4f}});
     lesson.missile = hints.Tap("missile", "tutorial_open_interceptors");
     lesson.missileDef = hints.Tap("missileDef", "tutorial_interceptor");
     lesson.noti_defense = hints.Notice("noti_defense", "tutorial_incoming");

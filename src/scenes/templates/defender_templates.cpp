@@ -28,7 +28,18 @@ constexpr ByBuilding<int> kBuildingHp{100, 110, 150, 200, 250, 300, 360, 440, 54
 constexpr Rect kWeaponHitBox{{-1.1f, 0}, {1.1f, 2}};
 /// A radar has its second ring from a range of 25 on and its third from 35, so both lie inside the first.
 constexpr std::array kInnerRingRadii{19.0f, 28.0f};
+constexpr Rect kGunHitBox{{-0.8f, 0}, {0.8f, 1.3f}};
+/// The top of the dish.
+constexpr float kRadarHeight = 2.6f;
 constexpr Rect kMirrored{{1, 0}, {0, 1}};
+
+/// The sign over a unit that the advice finds would fall.
+void AddCoverMark(GameObject& root, Defender& unit, float height) {
+    GameObject& mark = AddPart(root, "units/error_marker", kMarkerOrder, {0, height + 0.3f});
+    mark.localScale = {0.8f, 0.8f};
+    mark.SetActive(false);
+    unit.coverMark = &mark;
+}
 
 /// The variant's picture cut into tiles.
 void BuildDebris(GameObject& debris, const Sprite& picture) {
@@ -72,11 +83,10 @@ void BuildBuilding(GameObject& root, int kind) {
         BuildDebris(debris.AddChild(), picture);
         tallest = std::max(tallest, picture.worldSize().y);
     }
-    GameObject& mark = AddPart(root, "units/error_marker", kMarkerOrder, {0, tallest + 0.3f});
-    mark.localScale = {0.8f, 0.8f};
-    mark.SetActive(false);
     root.Add<Rigidbody>(Rigidbody::Motion::Resting);
-    root.Add<Building>(kind, kBuildingHp(kind), root.engine().sprite(name(0)).worldSize().y);
+    AddCoverMark(root,
+                 root.Add<Building>(kind, kBuildingHp(kind), root.engine().sprite(name(0)).worldSize().y),
+                 tallest);
 }
 
 void AddInnerRing(GameObject& root, int stage, const Renderer& outerRing) {
@@ -117,7 +127,7 @@ void BuildRadar(GameObject& root) {
     BuildRadarShape(root);
     root.child(0).tag = contact::kRadarBase;
     root.child(0).Add<RadarBase>();
-    root.Add<Radar>();
+    AddCoverMark(root, root.Add<Radar>(), kRadarHeight);
 }
 
 void BuildBattery(GameObject& root, int level) {
@@ -131,7 +141,8 @@ void BuildBattery(GameObject& root, int level) {
     AddMuzzleBlast(muzzle, 90, 1.5f);
 
     root.Add<Rigidbody>(Rigidbody::Motion::Resting);
-    const auto& battery = root.Add<AntiAir>(level);
+    auto& battery = root.Add<AntiAir>(level);
+    AddCoverMark(root, battery, kWeaponHitBox.max.y);
     // It faces the enemy, and stands in shade while it reloads.
     root.Add<Flourish>(Animator::Time::Game,
                        [&battery, &look = body.Get<SpriteRenderer>()](GameObject&, float) {
@@ -144,7 +155,7 @@ void BuildGun(GameObject& root) {
     constexpr float kElevation = 32;
     GameObject& body = AddPart(root, "units/gun_base", kUnitOrder);
     body.tag = contact::kAntiTank;
-    body.Add<PolygonCollider>(Rect{{-0.8f, 0}, {0.8f, 1.3f}});
+    body.Add<PolygonCollider>(kGunHitBox);
     GameObject& hinge = body.AddChild();
     hinge.localPosition = {0, 0.75f};
     hinge.localRotation = kElevation;
@@ -154,7 +165,9 @@ void BuildGun(GameObject& root) {
     AddMuzzleBlast(muzzle, 0, 1);
 
     root.Add<Rigidbody>(Rigidbody::Motion::Resting);
-    AddRecoil(barrel, {-0.4f, 0}, root.Add<AntiTank>().onShot);
+    auto& gun = root.Add<AntiTank>();
+    AddCoverMark(root, gun, kGunHitBox.max.y);
+    AddRecoil(barrel, {-0.4f, 0}, gun.onShot);
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+#include "level_battle/fire_control/foreseen_flight.h"
+
+#include <algorithm>
+
+#include "battlefield/contact_names.h"
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/anti_tank.h"
+#include "battlefield/defenders/building.h"
+#include "battlefield/defenders/radar.h"
+#include "battlefield/effects/blasts.h"
+#include "battlefield/shots/defense_weapon.h"
+#include "core/play_controler.h"
+#include "platform/engine.h"
+#include "platform/timing/clock.h"
+
+namespace skarnwall {
+namespace {
+
+/// Far more steps than any flight takes.
+constexpr int kMostSteps = 120 * 120;
+/// A foreseen flight starts this far beyond everything that it could meet.
+constexpr float kLeadIn = 1;
+const int kBreakingSteps = static_cast<int>(std::ceil(AntiAirBomAmimation::kBreakingSeconds / Clock::kStep));
+
+float BlastRadius(int mach, BlastType type) {
+    return PlayControler::Instance()->Spare(BlastKind(mach, type)).Get<CircleCollider>().worldRadius();
+}
+
+}  // namespace
+
+Cover Graver(Cover a, Cover b) {
+    if (a == Cover::OutOfReach || b == Cover::OutOfReach) return Cover::OutOfReach;
+    return a == Cover::Unseen || b == Cover::Unseen ? Cover::Unseen : Cover::Guarded;
+}
+
+ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fireControl)
+    : batteries(defence.batteries), probe(fireControl), warhead(probe.stand_in.warhead().worldRadius()) {
+    // It is never drawn, so it need not turn its nose along its way.
+    probe.stand_in.baseTransfom = nullptr;
+    probe.interceptor.baseTransfom = nullptr;
+    blastRadius =
+        PlayControler::Instance()->Spare(PoolKind::DefenseEffect).Get<CircleCollider>().worldRadius();
+
+    std::vector<const Defender*> units;
+    const auto add = [&units](const auto& list) { units.insert(units.end(), list.begin(), list.end()); };
+    add(defence.buildings);
+    add(defence.batteries);
+    add(defence.radars);
+    add(defence.guns);
+
+    Engine& engine = probe.stand_in.engine();
+    const LayerMatrix& layers = engine.physics.layers;
+    const LayerId missile = layers.id(probe.missileLayer);
+    const LayerId blast = layers.id(contact::kAttackMissileRadius);
+    lowestX = std::numeric_limits<float>::infinity();
+    highestX = -lowestX;
+    const auto extend = [this](const Rect& bounds, float margin) {
+        lowestX = std::min(lowestX, bounds.min.x - margin);
+        highestX = std::max(highestX, bounds.max.x + margin);
+    };
+    // Fire control answers nothing beyond a battery's range, where the way may be passed over.
+    for (const AntiAir* battery : batteries) {
+        const float range = battery->radius.toFloat();
+        extend(Rect::Around(battery->object().position(), {2 * range, 2 * range}), warhead);
+    }
+    engine.physics.ForEachCollider([&](Collider& collider) {
+        const std::string_view name = collider.object().layer();
+        const LayerId layer = layers.id(name);
+        const auto* unit = collider.object().FindInParents<Defender>();
+        const bool ours = unit && std::ranges::find(units, unit) != units.end();
+        if (ours && layers.touches(blast, layer)) {
+            hitBoxes.push_back({collider.outline(), unit});
+            extend(hitBoxes.back().shape.bounds, warhead);
+        }
+        if (!layers.touches(missile, layer)) return;
+        if (name == probe.sightingLayer) {
+            rings.push_back({collider.outline()});
+            extend(rings.back().shape.bounds, warhead);
+            return;
+        }
+        const Missile::Ending ending = probe.stand_in.EndingOn(name);
+        if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
+        obstacles.push_back({collider.outline(), ending});
+        obstacleTop = std::max(obstacleTop, obstacles.back().shape.bounds.max.y);
+        if (ours) extend(obstacles.back().shape.bounds, warhead);
+    });
+}
+
+std::vector<float> ForeseenField::Signature() const {
+    std::vector<float> figures;
+    const auto shape = [&figures](const Outline& outline, float kind) {
+        figures.insert(figures.end(), {kind, outline.centre.x, outline.centre.y, outline.radius});
+        for (const Vec2 corner : outline.corners) figures.insert(figures.end(), {corner.x, corner.y});
+    };
+    for (const Ring& ring : rings) shape(ring.shape, -1);
+    for (const Obstacle& obstacle : obstacles) shape(obstacle.shape, static_cast<float>(obstacle.ending));
+    for (const Target& target : hitBoxes) {
+        // A building's kind decides its height, and so how far behind it a missile may be aimed.
+        const auto* building = dynamic_cast<const Building*>(target.unit);
+        shape(target.shape, building ? static_cast<float>(-building->level) : 0);
+    }
+    for (const AntiAir* battery : batteries) {
+        const Vec2 at = battery->object().position();
+        figures.insert(figures.end(),
+                       {at.x, at.y, battery->radius.toFloat(), static_cast<float>(battery->level)});
+    }
+    return figures;
+}
+
+Missile& ForeseenField::Launch(const Shot& shot) {
+    Missile& missile = probe.stand_in;
+    missile.Rehearse(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
+    // The way before everything that it could meet, and before its aim, is passed over at once.
+    const bool leftwards = shot.aimX < shot.launch.x;
+    const float from =
+        leftwards ? std::max(highestX, shot.aimX) + kLeadIn : std::min(lowestX, shot.aimX) - kLeadIn;
+    if (leftwards ? from < shot.launch.x : from > shot.launch.x) missile.SkipTo(from);
+    steps = 0;
+    return missile;
+}
+
+bool ForeseenField::Coasting(const Missile& missile) {
+    ++stepsFlown;
+    return ++steps < kMostSteps && missile.progress() < 1;
+}
+
+const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
+    if (at.y - warhead > obstacleTop) return nullptr;
+    for (const Obstacle& obstacle : obstacles) {
+        const Rect& box = obstacle.shape.bounds;
+        if (at.x + warhead < box.min.x || at.x - warhead > box.max.x || at.y - warhead > box.max.y) continue;
+        if (obstacle.shape.Touches(at, warhead)) return &obstacle;
+    }
+    return nullptr;
+}
+
+std::optional<ForeseenField::Interception> ForeseenField::Answer(Missile& missile) {
+    const CorrectAntiAir answer = ChooseIfAllWereReady(batteries, probe.engagement(missile), missile.mach);
+    if (!answer.matchAntiAir) return std::nullopt;
+    const AntiAir& battery = *answer.matchAntiAir;
+    missile.TakeAim(*answer.matchCorrectPlace);
+    probe.interceptor.Rehearse(battery.object().position(), *answer.matchCorrectPlace,
+                               answer.matchCorrectRate, battery.radius, probe.interceptorSide);
+    return Interception{answer, std::nullopt};
+}
+
+bool ForeseenField::Stopped(Missile& missile, Interception& interception) const {
+    if (missile.BreaksByItself()) return true;
+    if (!interception.blastAge && probe.interceptor.Coast()) interception.blastAge = 0;
+    if (!interception.blastAge || (*interception.blastAge)++ >= kBreakingSteps) return false;
+    const Outline blast{.centre = *interception.answer.matchCorrectPlace, .radius = blastRadius};
+    return blast.Touches(missile.object().position(), warhead);
+}
+
+Fate ForeseenField::Fly(const Shot& shot) {
+    Missile& missile = Launch(shot);
+    std::vector<bool> inside(rings.size(), false);
+    std::optional<Interception> interception;
+    Fate fate;
+    while (Coasting(missile)) {
+        missile.Coast();
+        const Vec2 at = missile.object().position();
+        // A strike and a burst in the same step: the strike is taken, as the graver.
+        const bool stopped = interception && Stopped(missile, *interception);
+        if (const Obstacle* struck = Struck(at)) {
+            fate.cover = interception || !Reachable(shot) ? Cover::OutOfReach : Cover::Unseen;
+            const bool onDefender = struck->ending == Missile::Ending::OnDefender;
+            fate.damaged = Damaged(struck->shape.ClosestPoint(at),
+                                   onDefender ? BlastType::Air : BlastType::Ground, shot.mach);
+            return fate;
+        }
+        if (stopped) {
+            // Broken low enough, its pieces still fall on what stands below.
+            fate.damaged = Damaged(at, BlastType::Broken, shot.mach);
+            if (!fate.damaged.empty()) fate.cover = Cover::OutOfReach;
+            return fate;
+        }
+        for (size_t ring = 0; ring < rings.size(); ++ring) {
+            const bool touches = rings[ring].shape.Touches(at, warhead);
+            // A contact begins only as it enters; fire control is called then, unless a battery has fired.
+            const bool enters = touches && !inside[ring];
+            inside[ring] = touches;
+            if (!enters || missile.locked) continue;
+            interception = Answer(missile);
+            if (!interception) continue;
+            const auto chosen = std::ranges::find(batteries, interception->answer.matchAntiAir);
+            fate.battery = static_cast<int>(chosen - batteries.begin());
+            fate.sighting = static_cast<int>(ring);
+            fate.sightedAt = at;
+        }
+    }
+    // Never struck, or only the interceptor's aim failed: no fault of where things stand.
+    return fate;
+}
+
+bool ForeseenField::Reachable(const Shot& shot) {
+    Missile& missile = Launch(shot);
+    while (Coasting(missile)) {
+        missile.Coast();
+        if (Struck(missile.object().position())) return false;
+        if (AnyCanReach(batteries, probe.engagement(missile), missile.mach)) return true;
+    }
+    return false;
+}
+
+std::vector<const Defender*> ForeseenField::Damaged(Vec2 point, BlastType blast, int mach) const {
+    const float radius = BlastRadius(mach, blast);
+    std::vector<const Defender*> damaged;
+    for (const Target& target : hitBoxes) {
+        if (target.shape.Touches(point, radius) && std::ranges::find(damaged, target.unit) == damaged.end())
+            damaged.push_back(target.unit);
+    }
+    return damaged;
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,151 @@
+// One missile that is only foreseen, flown step by step through a base as it stands. It asks fire control
+// itself wherever a radar ring would see it, flies the interceptor that would be launched, and tells whether
+// the missile would be stopped before it strikes, and if not, what its blast would damage.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "battlefield/attackers/missile.h"
+#include "core/pools/pool_kind.h"
+#include "core/records/battle_side.h"
+#include "level_battle/fire_control/battery_choice.h"
+#include "platform/physics/collider.h"
+
+namespace skarnwall {
+
+class AntiTank;
+class Building;
+class DefenseWeapon;
+class Defender;
+class Radar;
+
+/// The units of one side that a wave can destroy.
+struct Defence {
+    std::span<Building* const> buildings;
+    std::span<AntiAir* const> batteries;
+    std::span<Radar* const> radars;
+    std::span<AntiTank* const> guns;
+};
+
+enum class Cover {
+    Guarded,
+    /// No battery of their level could stop them before they strike.
+    OutOfReach,
+    /// A battery could have met them on their way, but no radar ring saw them while it still could.
+    Unseen,
+};
+
+/// The graver of two: out of reach, which no radar can mend, before unseen.
+Cover Graver(Cover a, Cover b);
+
+/// What a battle lends the judgement: a missile and an interceptor of its own, never launched, and how its
+/// fire control reads such a missile where it is.
+struct FireControlProbe {
+    Missile& stand_in;
+    DefenseWeapon& interceptor;
+    /// The layer of the rings whose contact calls the defending side's fire control.
+    std::string_view sightingLayer;
+    /// The layer that the attacker's missiles are launched on.
+    std::string_view missileLayer;
+    /// The side that the defending batteries give their interceptors; none in a level.
+    std::optional<BattleSide> interceptorSide;
+    std::function<Engagement(const Missile&)> engagement;
+};
+
+/// One way that a missile may take.
+struct Shot {
+    Vec2 launch;
+    float aimX = 0;
+    float apex = 0;
+    float topSpeed = 0;
+    int mach = 1;
+};
+
+/// What became of a foreseen shot.
+struct Fate {
+    /// Guarded when it was stopped before it struck, and high enough that its pieces harm nothing, or when
+    /// only the interceptor's aim failed.
+    Cover cover = Cover::Guarded;
+    /// The units that its blast would damage, should it strike.
+    std::vector<const Defender*> damaged;
+    /// The battery, counted in the defence's order, and the sighting that answered it; -1 for none. Where
+    /// these change along a range, the answer may lapse in between.
+    int battery = -1;
+    int sighting = -1;
+    /// Where it was when that sighting called fire control.
+    Vec2 sightedAt;
+
+    bool sameAnswer(const Fate& other) const {
+        return cover == other.cover && battery == other.battery && sighting == other.sighting;
+    }
+};
+
+/// The base as a foreseen missile meets it, read off the colliders of the physics world by the missile's own
+/// rules: the rings that call fire control, what ends a flight, and what an attacker's blast damages.
+class ForeseenField {
+public:
+    /// A hit box that an attacker's blast would damage.
+    struct Target {
+        Outline shape;
+        const Defender* unit;
+    };
+
+    ForeseenField(const Defence& defence, const FireControlProbe& probe);
+
+    /// Flies the shot. `stepsFlown` counts the steps that it took.
+    Fate Fly(const Shot& shot);
+    int stepsFlown = 0;
+
+    const std::vector<Target>& targets() const { return hitBoxes; }
+    /// All that its fates depend on, as figures: the shapes that it has read, and the batteries' places,
+    /// ranges and levels.
+    std::vector<float> Signature() const;
+
+private:
+    struct Ring {
+        Outline shape;
+    };
+    struct Obstacle {
+        Outline shape;
+        Missile::Ending ending;
+    };
+    struct Interception {
+        CorrectAntiAir answer;
+        /// Steps since its blast was born; none while the interceptor flies.
+        std::optional<int> blastAge;
+    };
+
+    /// Sets the stand-in out along the shot, past the stretch on which nothing can meet it.
+    Missile& Launch(const Shot& shot);
+    /// The first obstacle that the warhead touches, if any.
+    const Obstacle* Struck(Vec2 at) const;
+    /// Launches the interceptor that fire control would send now, if it sends one.
+    std::optional<Interception> Answer(Missile& missile);
+    /// Whether the interceptor's blast, or the missile itself, ends the flight this step.
+    bool Stopped(Missile& missile, Interception& interception) const;
+    /// Whether fire control, asked at some step of the way, would have sent a battery.
+    bool Reachable(const Shot& shot);
+    /// The units that the blast of a missile of that level would damage there.
+    std::vector<const Defender*> Damaged(Vec2 point, BlastType blast, int mach) const;
+    bool Coasting(const Missile& missile);
+
+    std::span<AntiAir* const> batteries;
+    FireControlProbe probe;
+    std::vector<Ring> rings;
+    std::vector<Obstacle> obstacles;
+    std::vector<Target> hitBoxes;
+    /// Above this, the warhead touches no obstacle.
+    float obstacleTop = 0;
+    /// Nothing lies beyond these, warhead and blasts taken in.
+    float lowestX = 0;
+    float highestX = 0;
+    float warhead = 0;
+    float blastRadius = 0;
+    int steps = 0;
+};
+
+}  // namespace skarnwall
