@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "core/scene_names.h"
 #include "level_battle/battle_manager.h"
 #include "monkey/invariants.h"
 #include "monkey/monkey.h"
@@ -8,6 +11,7 @@
 namespace skarnwall {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 using MonkeyTest = GameTest;
@@ -15,9 +19,18 @@ using MonkeyTest = GameTest;
 TEST_F(MonkeyTest, PlaysLevelsDuelsAndMenusWithoutAFault) {
     Start();
     Monkey monkey(desktop(), driver(), 7);
+    // The advice line is chosen only for a picture, so seeing it shows that the battles were looked at.
+    std::set<std::string> advised;
+    monkey.onDeed = [&](const std::string&) {
+        if (!driver().visible("advice") || driver().text("advice").empty()) return;
+        for (const char* battle : {kPlayScene, kPlayPVEScene}) {
+            if (engine().world.isLoaded(battle)) advised.insert(battle);
+        }
+    };
     monkey.Play(20 * 60, 120);
     EXPECT_GT(monkey.visits["PlayScene"], 0);
     EXPECT_GT(monkey.visits["PlayPVEScene"], 0);
+    EXPECT_THAT(advised, ElementsAre(kPlayPVEScene, kPlayScene));
 }
 
 TEST_F(MonkeyTest, ItsChecksSeeABrokenRule) {

@@ -31,7 +31,14 @@ float Protrusion(Rect rect, Rect window) {
     return std::max({before.x, after.x, 0.0f}) + std::max({before.y, after.y, 0.0f});
 }
 
+constexpr int kPictureRate = 60;
+
 }  // namespace
+
+Driver::Driver(DesktopGame& driven) : game(driven), engine(driven.engine()), pacer(kPictureRate, {}) {
+    // As in the window, the frames of a picture come before it.
+    pacer.BeginPicture(pacer.nextPicture());
+}
 
 void Driver::Until(std::string_view name, std::string_view wanted) {
     const auto satisfied = [&] {
@@ -66,6 +73,8 @@ void Driver::Wait(float seconds) {
 
 void Driver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        // The speed is read before each frame, as the window's loop does.
+        while (drawsPictures && !pacer.TakeFrame(engine.clock.framesPerSecond())) TakePicture();
         // Time cannot be hurried for a download, so while one is in flight the game runs at its real pace.
         game.http.Await(kRealFrame);
         engine.RunFrame();
@@ -98,6 +107,13 @@ Bitmap Driver::Picture() {
     Bitmap picture = Rasterise(list, game.graphics.textures(), engine.screenSize());
     game.graphics.EndPicture();
     return picture;
+}
+
+void Driver::TakePicture() {
+    engine.Draw(drawn, engine.screenSize());
+    game.graphics.EndPicture();
+    ++picturesTaken;
+    pacer.BeginPicture(pacer.nextPicture());
 }
 
 void Driver::Shot(const std::string& path) {

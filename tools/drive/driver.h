@@ -2,6 +2,7 @@
 // a player stops it too. See `controls.h` for what a name refers to.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "desktop/desktop_game.h"
+#include "desktop/window/pacer.h"
 
 namespace skarnwall {
 
@@ -22,10 +24,16 @@ class Driver {
 public:
     static constexpr float kDefaultPatience = 600;
 
-    explicit Driver(DesktopGame& driven) : game(driven), engine(driven.engine()) {}
+    explicit Driver(DesktopGame& driven);
 
     /// How many seconds a command waits before it fails.
     float patience = kDefaultPatience;
+    /// Takes pictures between frames as a window of 60 Hz would, so that all that runs before a picture runs
+    /// too, short of turning it into pixels. Off by default: scripts run quicker without, and the rules play
+    /// the same either way.
+    bool drawsPictures = false;
+    /// How many of those have been taken.
+    std::int64_t pictures() const { return picturesTaken; }
 
     /// Runs until the control is visible and, unless `wanted` is empty, one of its labels shows that.
     void Until(std::string_view name, std::string_view wanted = {});
@@ -80,9 +88,15 @@ private:
     /// Returns where to press.
     Vec2 AwaitUsable(std::string_view name);
     void ScrollIntoView(GameObject& control);
+    /// Draws the present picture as the window does, without showing it.
+    void TakePicture();
 
     DesktopGame& game;
     Engine& engine;
+    /// Dealt out in whole pictures of a perfect display, so that the same run takes the same pictures.
+    Pacer pacer;
+    DrawList drawn;
+    std::int64_t picturesTaken = 0;
 };
 
 }  // namespace skarnwall

@@ -29,7 +29,8 @@ int Run(int argc, char** argv) {
     Monkey monkey(game, driver, options.seed);
     if (tell) monkey.onDeed = [](const std::string& deed) { std::cerr << deed << '\n'; };
     monkey.Play(hours * 3600);
-    std::cout << "No fault in " << hours << " h of game time and " << monkey.deeds << " deeds;";
+    std::cout << "No fault in " << hours << " h of game time, " << monkey.deeds << " deeds and "
+              << driver.pictures() << " pictures;";
     for (const auto& [scene, visits] : monkey.visits) std::cout << ' ' << scene << ' ' << visits << " times,";
     std::cout << " seed " << options.seed << ".\n";
     game.engine().onApplicationQuit.Emit();

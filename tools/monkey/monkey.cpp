@@ -59,6 +59,8 @@ std::vector<GameObject*> UsableControls(Engine& engine) {
 
 Monkey::Monkey(DesktopGame& game, Driver& drives, std::uint64_t seed)
     : engine(game.engine()), driver(drives), random(seed) {
+    // A player sees the game, and much of the battle's screen is only worked out for a picture.
+    driver.drawsPictures = true;
     engine.onHandlerError.Connect([this](std::string_view what) {
         if (handlerError.empty()) handlerError = what;
     });

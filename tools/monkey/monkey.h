@@ -1,6 +1,7 @@
 // A seeded player that does anything a player can do, anywhere, and checks after each deed that the game
 // still holds together: no handler error, no negative stock, no pooled object in two places, no number
-// that is not finite, and always a way back to the menu.
+// that is not finite, and always a way back to the menu. It looks at the game as a window at 60 Hz shows it,
+// so that all that is worked out only for a picture is checked too.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace skarnwall {
 
 class Monkey {
 public:
-    /// The game must be new: the monkey hears its handler errors from the start.
+    /// The game must be new: the monkey hears its handler errors from the start. The driver takes pictures
+    /// from now on.
     Monkey(DesktopGame& game, Driver& drives, std::uint64_t seed);
 
     /// Plays for that much game time, going home to the menu every `homeEvery` seconds of it. Throws
