@@ -13,9 +13,11 @@
 namespace skarnwall {
 namespace {
 
-/// Between two aims that land anywhere, and two apexes of a range, at most this far apart.
+/// Between two aims that land anywhere at most this far apart; and a range of apexes sampled at every
+/// `kApexStride`, but in no more than `kApexSteps` steps.
 constexpr float kAimStride = 0.25f;
 constexpr float kApexStride = 1;
+constexpr int kApexSteps = 16;
 /// Halvings of an apex step where the answer changes from one battery or ring to another.
 constexpr int kRefinements = 4;
 /// The widest blast of any missile, with room to spare.
@@ -57,6 +59,19 @@ void AimAtEach(std::set<Aim>& aims, std::span<Unit* const> units, bool behind) {
 /// The points at which missiles of the threat may be aimed, as far as they could reach a unit.
 std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const ForeseenField& field) {
     std::set<Aim> aims;
+    if (threat.anywhere) {
+        // Those that land anywhere near a unit: on a grid, so that the stretches about units side by side are
+        // flown once, and fine enough that the aimed ones, at a unit or behind a building, fall among them.
+        for (const ForeseenField::Target& target : field.targets()) {
+            const Rect& box = target.shape.bounds;
+            const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(threat.apex.from, box.max.y) + 1;
+            const float from = std::max(box.min.x - reach, threat.anywhere->from);
+            const float to = std::min(box.max.x + reach, threat.anywhere->to);
+            for (auto step = static_cast<int>(std::ceil(from / kAimStride)); step * kAimStride <= to; ++step)
+                aims.insert({static_cast<float>(step) * kAimStride});
+        }
+        return aims;
+    }
     const std::optional<TargetTag> wanted = threat.target;
     const bool any = !wanted || (wanted == TargetTag::Building && defence.buildings.empty()) ||
                      (wanted == TargetTag::AntiAir && defence.batteries.empty()) ||
@@ -67,19 +82,6 @@ std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const Foresee
     if (any || wanted == TargetTag::AntiAir) AimAtEach(aims, defence.batteries, false);
     if (any || wanted == TargetTag::Radar) AimAtEach(aims, defence.radars, false);
     if (any || wanted == TargetTag::AntiTank) AimAtEach(aims, defence.guns, false);
-    if (!threat.anywhere) return aims;
-
-    // Of the missiles that land anywhere, those that land near enough to a unit to strike it or its blast to
-    // reach it: on a grid, so that the stretches about units side by side are flown once.
-    for (const ForeseenField::Target& target : field.targets()) {
-        const Rect& box = target.shape.bounds;
-        const float height = box.max.y;
-        const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(threat.apex.from, height) + 1;
-        const float from = std::max(box.min.x - reach, threat.anywhere->from);
-        const float to = std::min(box.max.x + reach, threat.anywhere->to);
-        for (auto step = static_cast<int>(std::ceil(from / kAimStride)); step * kAimStride <= to; ++step)
-            aims.insert({static_cast<float>(step) * kAimStride});
-    }
     return aims;
 }
 
@@ -110,10 +112,24 @@ void Verdict::Add(const Defender& unit, Cover cover) {
     }
 }
 
-struct CoverWatch::Judgement {
-    Judgement(const Defence& defence, std::vector<Threat> coming, const FireControlProbe& probe)
-        : field(defence, probe), threats(std::move(coming)), signature(field.Signature()) {
+/// What a judgement depends on: the units, the shapes and batteries that fire control meets, the threats.
+struct Grounds {
+    Grounds(const ForeseenField& field, std::vector<Threat> coming)
+        : signature(field.Signature()), threats(std::move(coming)) {
         for (const ForeseenField::Target& target : field.targets()) units.push_back(target.unit);
+    }
+
+    bool operator==(const Grounds&) const = default;
+
+    std::vector<float> signature;
+    std::vector<const Defender*> units;
+    std::vector<Threat> threats;
+};
+
+struct CoverWatch::Judgement {
+    Judgement(ForeseenField base, Grounds judged, const Defence& defence)
+        : field(std::move(base)), grounds(std::move(judged)) {
+        const std::vector<Threat>& threats = grounds.threats;
         for (size_t threat = 0; threat < threats.size(); ++threat) {
             for (const Aim& aim : AimsOf(threats[threat], defence, field)) {
                 for (const float speed : SpeedsOf(threats[threat].topSpeed))
@@ -122,15 +138,12 @@ struct CoverWatch::Judgement {
         }
     }
 
-    bool sameAs(const Judgement& other) const {
-        return signature == other.signature && units == other.units && threats == other.threats;
-    }
     bool done() const { return next == columns.size(); }
 
     /// Sweeps the next column.
     void Sweep() {
         const Column& column = columns[next++];
-        const Threat& threat = threats[column.threat];
+        const Threat& threat = grounds.threats[column.threat];
         const auto fly = [&](float apex) {
             const Fate fate =
                 field.Fly({threat.launch, column.aim.at(apex), apex, column.topSpeed, threat.mach});
@@ -138,7 +151,7 @@ struct CoverWatch::Judgement {
             return fate;
         };
         const float range = threat.apex.to - threat.apex.from;
-        const int samples = std::max(1, static_cast<int>(std::ceil(range / kApexStride)));
+        const int samples = std::clamp(static_cast<int>(std::ceil(range / kApexStride)), 1, kApexSteps);
         float lower = threat.apex.from;
         Fate below = fly(lower);
         for (int sample = 1; sample <= samples; ++sample) {
@@ -163,9 +176,7 @@ struct CoverWatch::Judgement {
     }
 
     ForeseenField field;
-    std::vector<Threat> threats;
-    std::vector<float> signature;
-    std::vector<const Defender*> units;
+    Grounds grounds;
     std::vector<Column> columns;
     size_t next = 0;
     Verdict verdict;
@@ -185,8 +196,10 @@ CoverWatch::~CoverWatch() = default;
 
 void CoverWatch::Follow(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe,
                         int steps) {
-    auto now = std::make_unique<Judgement>(defence, std::move(threats), probe);
-    if (!underWay || !underWay->sameAs(*now)) underWay = std::move(now);
+    ForeseenField field(defence, probe);
+    Grounds grounds(field, std::move(threats));
+    if (!underWay || underWay->grounds != grounds)
+        underWay = std::make_unique<Judgement>(std::move(field), std::move(grounds), defence);
     Judgement& judgement = *underWay;
     const int start = judgement.field.stepsFlown;
     while (!judgement.done() && judgement.field.stepsFlown - start < steps) judgement.Sweep();

@@ -20,6 +20,10 @@ namespace {
 constexpr int kMostSteps = 120 * 120;
 /// A foreseen flight starts this far beyond everything that it could meet.
 constexpr float kLeadIn = 1;
+/// Wider than this, an obstacle is ground: looked at on every step near it.
+constexpr float kNarrow = 12;
+/// Steps between two askings of whether some battery could have met an unanswered missile.
+constexpr int kReachEvery = 6;
 const int kBreakingSteps = static_cast<int>(std::ceil(AntiAirBomAmimation::kBreakingSeconds / Clock::kStep));
 
 float BlastRadius(int mach, BlastType type) {
@@ -80,10 +84,15 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
         }
         const Missile::Ending ending = probe.stand_in.EndingOn(name);
         if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
-        obstacles.push_back({collider.outline(), ending});
-        obstacleTop = std::max(obstacleTop, obstacles.back().shape.bounds.max.y);
-        if (ours) extend(obstacles.back().shape.bounds, warhead);
+        Obstacle obstacle{collider.outline(), ending};
+        obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
+        if (ours) extend(obstacle.shape.bounds, warhead);
+        const float width = obstacle.shape.bounds.size().x;
+        (width > kNarrow ? floors : obstacles).push_back(std::move(obstacle));
+        widest = std::max(widest, width > kNarrow ? 0 : width);
     });
+    std::ranges::stable_sort(obstacles, {},
+                             [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
 }
 
 std::vector<float> ForeseenField::Signature() const {
@@ -93,7 +102,9 @@ std::vector<float> ForeseenField::Signature() const {
         for (const Vec2 corner : outline.corners) figures.insert(figures.end(), {corner.x, corner.y});
     };
     for (const Ring& ring : rings) shape(ring.shape, -1);
-    for (const Obstacle& obstacle : obstacles) shape(obstacle.shape, static_cast<float>(obstacle.ending));
+    for (const auto* list : {&floors, &obstacles}) {
+        for (const Obstacle& obstacle : *list) shape(obstacle.shape, static_cast<float>(obstacle.ending));
+    }
     for (const Target& target : hitBoxes) {
         // A building's kind decides its height, and so how far behind it a missile may be aimed.
         const auto* building = dynamic_cast<const Building*>(target.unit);
@@ -126,10 +137,20 @@ bool ForeseenField::Coasting(const Missile& missile) {
 
 const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
     if (at.y - warhead > obstacleTop) return nullptr;
-    for (const Obstacle& obstacle : obstacles) {
+    const auto near = [&](const Obstacle& obstacle) {
         const Rect& box = obstacle.shape.bounds;
-        if (at.x + warhead < box.min.x || at.x - warhead > box.max.x || at.y - warhead > box.max.y) continue;
-        if (obstacle.shape.Touches(at, warhead)) return &obstacle;
+        return at.x + warhead >= box.min.x && at.x - warhead <= box.max.x && at.y - warhead <= box.max.y &&
+               obstacle.shape.Touches(at, warhead);
+    };
+    for (const Obstacle& floor : floors) {
+        if (near(floor)) return &floor;
+    }
+    // Sorted by their left edges: only those that begin within the widest one's width can reach here.
+    auto from =
+        std::ranges::lower_bound(obstacles, at.x - warhead - widest, {},
+                                 [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
+    for (; from != obstacles.end() && from->shape.bounds.min.x <= at.x + warhead; ++from) {
+        if (near(*from)) return &*from;
     }
     return nullptr;
 }
@@ -195,10 +216,12 @@ Fate ForeseenField::Fly(const Shot& shot) {
 
 bool ForeseenField::Reachable(const Shot& shot) {
     Missile& missile = Launch(shot);
-    while (Coasting(missile)) {
+    for (int step = 0; Coasting(missile); ++step) {
         missile.Coast();
         if (Struck(missile.object().position())) return false;
-        if (AnyCanReach(batteries, probe.engagement(missile), missile.mach)) return true;
+        // It tells only which cause to name, so it need not be asked at every step.
+        if (step % kReachEvery == 0 && AnyCanReach(batteries, probe.engagement(missile), missile.mach))
+            return true;
     }
     return false;
 }

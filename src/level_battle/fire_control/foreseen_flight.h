@@ -136,7 +136,10 @@ private:
     std::span<AntiAir* const> batteries;
     FireControlProbe probe;
     std::vector<Ring> rings;
+    /// Units, by their left edges; and the ground and the field's ends.
     std::vector<Obstacle> obstacles;
+    std::vector<Obstacle> floors;
+    float widest = 0;
     std::vector<Target> hitBoxes;
     /// Above this, the warhead touches no obstacle.
     float obstacleTop = 0;

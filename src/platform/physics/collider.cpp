@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <limits>
 
 #include "platform/engine.h"
 
@@ -35,6 +36,7 @@ Vec2 Outline::ClosestPoint(Vec2 point) const {
         return distance <= radius ? point : Lerp(centre, point, radius / distance);
     }
     Vec2 closest = corners.front();
+    float nearest = std::numeric_limits<float>::infinity();
     bool inside = true;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 from = corners[i];
@@ -42,12 +44,21 @@ Vec2 Outline::ClosestPoint(Vec2 point) const {
         const Vec2 inward{from.y - to.y, to.x - from.x};
         inside = inside && Dot(point - from, inward) >= 0;
         const Vec2 candidate = ClosestOnSegment(from, to, point);
-        if ((candidate - point).length() < (closest - point).length()) closest = candidate;
+        const Vec2 apart = candidate - point;
+        if (const float distance = Dot(apart, apart); distance < nearest) {
+            nearest = distance;
+            closest = candidate;
+        }
     }
     return inside ? point : closest;
 }
 
 bool Outline::Touches(Vec2 circleCentre, float circleRadius) const {
+    if (corners.empty()) {
+        const Vec2 apart = circleCentre - centre;
+        const float reach = radius + circleRadius;
+        return Dot(apart, apart) < reach * reach;
+    }
     const Vec2 apart = ClosestPoint(circleCentre) - circleCentre;
     return Dot(apart, apart) < circleRadius * circleRadius;
 }
