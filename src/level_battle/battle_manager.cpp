@@ -98,7 +98,10 @@ Sequence BattleManager::WaitingEndGame(bool win) {
 void BattleManager::MatchWeaponsToMissiles(AttackMissile& attack) {
     if (const auto [battery, point, rate] = Engage(attack); battery)
         return battery->OnFire(attack, *point, rate);
-    attack.breach = WhyUnanswered(attack);
+    // A refusal at which a battery could have met it decides: the later rings find it past meeting because of
+    // it, and would otherwise name the wrong cause.
+    const bool decided = attack.breach == Breach::Reloading || attack.breach == Breach::NoInterceptors;
+    if (!decided) attack.breach = WhyUnanswered(attack);
 }
 
 Breach BattleManager::WhyUnanswered(const AttackMissile& attack) {

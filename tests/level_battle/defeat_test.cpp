@@ -14,6 +14,8 @@ struct Loss {
     int interceptors;
     int missiles;
     std::string_view line;
+    /// A further radar, if any.
+    float laterRadar = -1;
 };
 
 class DefeatTest : public LevelTest {};
@@ -31,6 +33,9 @@ TEST_F(DefeatTest, TheLineNamesWhatLetTheMissilesThrough) {
         // Two at once: the second comes while the one battery reloads.
         {"reloading", kBattery - 5, kBattery + 4, 5, 2,
          "Your last building fell: too many missiles came at once for the reload."},
+        // The ring of a radar behind meets the second missile once it is past meeting; the reload decided.
+        {"reloading, then out of reach", kBattery - 5, kBattery + 4, 5, 2,
+         "Your last building fell: too many missiles came at once for the reload.", kBattery - 16},
         {"missed", kBattery - 5, kBattery + 4, 5, 1, "Your last building fell: the interceptors missed."},
     };
     level.steps = {{1, 0, {Missile(1), Missile(1)}}};
@@ -41,6 +46,7 @@ TEST_F(DefeatTest, TheLineNamesWhatLetTheMissilesThrough) {
         AddBuilding(1, loss.building);
         AddBattery(1, kBattery);
         AddRadar(loss.radar);
+        if (loss.laterRadar >= 0) AddRadar(loss.laterRadar);
         battle().rows.antiAirMissile(1).count = loss.interceptors;
         driver().Tap("btnFire");
         if (loss.cause == "missed") {

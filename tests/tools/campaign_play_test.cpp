@@ -25,6 +25,11 @@ TEST_F(CampaignPlayTest, TheTestPlayerWinsEveryLevelInOrderWithinThreeTries) {
     const LevelRecord& last = records.back();
     EXPECT_TRUE(last.won) << "lost map " << last.mapIndex + 1 << ", level " << last.levelIndex + 1;
     EXPECT_EQ(records.size(), 48u);
+    // Where the advice line said ready, no unit fell to a missile that no battery answered.
+    for (const LevelRecord& record : records) {
+        EXPECT_EQ(record.lostAfterReady, 0)
+            << "map " << record.mapIndex + 1 << ", level " << record.levelIndex + 1;
+    }
 }
 
 TEST_F(CampaignPlayTest, APlayerWhoPlacesOnlyTheMinimumLosesEveryLevelFromTheThirdOn) {

@@ -93,7 +93,9 @@ LevelRecord CampaignRun::PlayLevel(int mapIndex, int levelIndex, Style style, in
         driver.Until([&] { return BattleManager::Instance() && driver.visible("btnFire"); }, "the battle");
         const std::int64_t start = engine.clock.step();
         ++record.tries;
-        record.won = LevelPlayer(driver, style, sighting, record.tries, memory).Play();
+        LevelPlayer player(driver, style, sighting, record.tries, memory);
+        record.won = player.Play();
+        record.lostAfterReady += player.lostAfterReady;
         record.seconds = engine.clock.since(start);
     }
     driver.Tap("menuMainMenu");

@@ -15,6 +15,9 @@ struct LevelRecord {
     bool won = false;
     /// Game seconds of the last try.
     float seconds = 0;
+    /// Over all tries: the waves that the advice line called ready and that then lost a unit to a missile
+    /// that no battery answered.
+    int lostAfterReady = 0;
 };
 
 class CampaignRun {

@@ -8,8 +8,10 @@
 #include "battlefield/attackers/missile.h"
 #include "battlefield/attackers/vehicle_shells.h"
 #include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/defender.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/hud/game_menu_control.h"
+#include "level_battle/hud/level_advice.h"
 
 namespace skarnwall {
 namespace {
@@ -94,12 +96,23 @@ float LevelPlayer::expectedVehicles() const {
 }
 
 bool LevelPlayer::Play() {
+    // Once a unit has fallen to a reload, an empty magazine or a miss, the base is no longer the one that was
+    // judged: the first loss of the wave tells.
+    battle().unitLost.Connect(*this, [this](const Defender& unit) {
+        if (!battle().isAttack || std::exchange(lost, true)) return;
+        const bool unanswered = unit.struckBy == Breach::OutOfReach || unit.struckBy == Breach::Unseen;
+        if (promised && unanswered) ++lostAfterReady;
+    });
     for (;;) {
         driver.Until([&] { return driver.visible("btnFire") || driver.visible("menuTitle"); }, "a wave");
         if (driver.visible("menuTitle")) break;
         Build();
         // What is left of the last wave may still end the battle while the player builds.
         if (over()) break;
+        // As the line reads a moment after the last change, once its judgement is finished.
+        battle().BaseCover();
+        promised = SaysReady(LevelAdvice(battle()));
+        lost = false;
         driver.Tap("btnFire");
         while (battle().isAttack && !driver.visible("menuTitle")) {
             if (style == Style::Full) Defend();

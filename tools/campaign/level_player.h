@@ -31,13 +31,16 @@ struct Memory {
     ByLevel<int> mostInFlight{};
 };
 
-class LevelPlayer {
+class LevelPlayer : public Tracked {
 public:
     /// `tryNumber` counts from 1; a player who lost the level before plays more carefully.
     LevelPlayer(Driver& hands, Style playing, const Sighting& preview, int tryNumber, Memory& earlierTries);
 
     /// From the first build phase until the end menu shows. True for a win.
     bool Play();
+    /// The waves in which the advice line said ready before Fire, and the first unit to fall then fell to a
+    /// missile that no battery answered.
+    int lostAfterReady = 0;
 
 private:
     BattleManager& battle() const;
@@ -77,6 +80,9 @@ private:
     bool Placeable(const UnitInfo& row, Decimal price) const;
 
     Driver& driver;
+    /// The line said ready before the present wave; it has lost a unit since.
+    bool promised = false;
+    bool lost = false;
     Style style;
     Sighting sighting;
     int attempt;

@@ -37,28 +37,32 @@ std::vector<LevelRecord> Run(GameOptions options, int seed, bool minimal, int tr
 }
 
 void PrintDetail(const std::vector<LevelRecord>& records) {
-    fmt::print("\n| level | won | tries | minutes |\n|---|---|---|---|\n");
+    fmt::print("\n| level | won | tries | minutes | lost after ready |\n|---|---|---|---|---|\n");
     for (const LevelRecord& record : records) {
-        fmt::print("| {} | {} | {} | {:.1f} |\n", Place(record), record.won ? "yes" : "no", record.tries,
-                   record.seconds / 60);
+        fmt::print("| {} | {} | {} | {:.1f} | {} |\n", Place(record), record.won ? "yes" : "no", record.tries,
+                   record.seconds / 60, record.lostAfterReady);
     }
     fmt::print("\n");
 }
 
 void PrintFull(const GameOptions& options, const Plan& plan) {
-    fmt::print("| seed | levels won | tries used | failed at | minutes a try |\n|---|---|---|---|---|\n");
+    fmt::print(
+        "| seed | levels won | tries used | failed at | minutes a try | lost after ready |\n"
+        "|---|---|---|---|---|---|\n");
     for (int seed = plan.firstSeed; seed < plan.firstSeed + plan.seeds; ++seed) {
         const std::vector<LevelRecord> records = Run(options, seed, false, plan.tries);
-        int won = 0, tries = 0;
+        int won = 0, tries = 0, lostAfterReady = 0;
         float shortest = 1e9f, longest = 0;
         for (const LevelRecord& record : records) {
             won += record.won;
             tries += record.tries;
+            lostAfterReady += record.lostAfterReady;
             shortest = std::min(shortest, record.seconds / 60);
             longest = std::max(longest, record.seconds / 60);
         }
         const std::string failed = !records.empty() && !records.back().won ? Place(records.back()) : "-";
-        fmt::print("| {} | {} | {} | {} | {:.1f} to {:.1f} |\n", seed, won, tries, failed, shortest, longest);
+        fmt::print("| {} | {} | {} | {} | {:.1f} to {:.1f} | {} |\n", seed, won, tries, failed, shortest,
+                   longest, lostAfterReady);
         std::fflush(stdout);
         if (plan.detail) PrintDetail(records);
     }

@@ -97,20 +97,26 @@ void BaseManager::RemoveBuilding(Building& building) {
     if (IsBuildingLevel(building.level)) CountLoss(rows.building(building.level));
     ++breaches.at(static_cast<size_t>(building.struckBy));
     lastBreach = building.struckBy;
+    unitLost.Emit(building);
     DetectedGameOver();
 }
 
 void BaseManager::RemoveRadar(Radar& radar) {
-    if (std::erase(radars, &radar) > 0) CountLoss(rows.radar);
+    if (std::erase(radars, &radar) == 0) return;
+    CountLoss(rows.radar);
+    unitLost.Emit(radar);
 }
 
 void BaseManager::RemoveAntiAir(AntiAir& battery) {
-    if (std::erase(antiAirs, &battery) > 0 && IsMissileLevel(battery.level))
-        CountLoss(rows.antiAir(battery.level));
+    if (std::erase(antiAirs, &battery) == 0) return;
+    if (IsMissileLevel(battery.level)) CountLoss(rows.antiAir(battery.level));
+    unitLost.Emit(battery);
 }
 
 void BaseManager::RemoveAntiTank(AntiTank& gun) {
-    if (std::erase(antiTanks, &gun) > 0) CountLoss(rows.antiTank);
+    if (std::erase(antiTanks, &gun) == 0) return;
+    CountLoss(rows.antiTank);
+    unitLost.Emit(gun);
 }
 
 void BaseManager::UnlockBuilding(int lv) {

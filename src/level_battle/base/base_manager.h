@@ -11,12 +11,14 @@
 #include "core/records/shop_rows.h"
 #include "level_battle/fire_control/battery_choice.h"
 #include "platform/scene/game_object.h"
+#include "platform/signal.h"
 
 namespace skarnwall {
 
 class Image;
 class Label;
 class Missile;
+class Defender;
 class ShopHud;
 struct Sprite;
 
@@ -52,6 +54,8 @@ public:
     std::array<int, kBreaches> breaches{};
     /// The way through of the last building lost.
     Breach lastBreach = Breach::None;
+    /// Each unit that leaves the lists, destroyed.
+    Signal<const Defender&> unitLost;
 
     // In the order of placement or launch. Pooled objects outlive the battle.
     std::vector<Building*> buildings;

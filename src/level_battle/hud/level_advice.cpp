@@ -47,4 +47,8 @@ AdviceLine LevelAdvice(BattleManager& battle) {
     return battle.step->step == 1 && !battle.isAttack ? AdviceLine{"advice_fire"} : AdviceLine{};
 }
 
+bool SaysReady(const AdviceLine& line) {
+    return line.key.empty() || line.key == "advice_fire" || line.key == "advice_shells";
+}
+
 }  // namespace skarnwall

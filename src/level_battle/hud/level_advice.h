@@ -27,4 +27,7 @@ struct AdviceLine {
 /// judgement of the base is taken on by a picture's share of work.
 AdviceLine LevelAdvice(BattleManager& battle);
 
+/// The line names no gap in the base and no want of interceptors: the wave would be held.
+bool SaysReady(const AdviceLine& line);
+
 }  // namespace skarnwall
