@@ -123,6 +123,9 @@ public:
     const Verdict& CoverOf(const PlayerState& defender);
     /// The same, judged on for a picture's share of work; the verdict in hand until the next is finished.
     CoverWatch& FollowCover(const PlayerState& defender);
+    const CoverWatch& coverWatch(const PlayerState& defender) const {
+        return covers.at(defender.side == BattleSide::Left ? 0 : 1);
+    }
     static void UseAntiAirMissile(int level, PlayerState& state) { state.UseAntiAirMissile(level); }
     /// The share of the missile's remaining flight time that its interceptor gets.
     float fastRate(float speed, float seconds) const;

@@ -63,6 +63,7 @@ public:
     const Verdict& BaseCover();
     /// The same, judged on for a picture's share of work; the verdict in hand until the next is finished.
     CoverWatch& FollowCover();
+    const CoverWatch& coverWatch() const { return cover; }
     /// How a judgement of the base asks fire control.
     FireControlProbe CoverProbe();
     /// By level, the missiles of the present wave that no battery has answered yet, launched or not.

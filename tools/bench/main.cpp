@@ -25,7 +25,9 @@ struct Ratio {
 };
 
 const std::string kHeavyBare = fmt::format("Step/BareContacts/{}", kHeavyDuelMissiles);
-const Ratio kRatios[]{{"Step/HeavyDuel", kHeavyBare, 3}, {"Draw/HeavyDuel", "Draw/BareSprites", 2}};
+const Ratio kRatios[]{{"Step/HeavyDuel", kHeavyBare, 3},
+                      {"Draw/HeavyDuel", "Draw/BareSprites", 2},
+                      {"Picture/WorstAfterChange", "Draw/HeavyDuel", 1}};
 
 /// The name and the argument, if any; not how the time was taken.
 std::string Key(const benchmark::BenchmarkReporter::Run& run) {

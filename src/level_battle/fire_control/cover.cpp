@@ -85,9 +85,11 @@ std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const Foresee
     return aims;
 }
 
+/// A top speed changes only the timing of a way, not where it runs: the ends of its range are where the
+/// interceptor is latest and earliest.
 std::vector<float> SpeedsOf(const Span& range) {
     std::vector<float> speeds{range.from};
-    if (range.to != range.from) speeds.insert(speeds.end(), {(range.from + range.to) / 2, range.to});
+    if (range.to != range.from) speeds.push_back(range.to);
     return speeds;
 }
 

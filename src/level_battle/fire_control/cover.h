@@ -54,8 +54,10 @@ private:
     std::vector<std::pair<const Defender*, Cover>> threatened;
 };
 
-/// The steps of foreseen flight that a judgement takes on in one picture: a small share of a frame's time.
-inline constexpr int kJudgingPerPicture = 20000;
+/// The steps of foreseen flight that a judgement takes on in one picture: under 1 ms in the fullest duel
+/// base on the development machine, where its picture takes less than three quarters of the heaviest
+/// duel's.
+inline constexpr int kJudgingPerPicture = 10000;
 
 /// The whole judgement, at once.
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);

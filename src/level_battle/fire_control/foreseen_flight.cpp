@@ -56,17 +56,9 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
     const LayerMatrix& layers = engine.physics.layers;
     const LayerId missile = layers.id(probe.missileLayer);
     const LayerId blast = layers.id(contact::kAttackMissileRadius);
-    lowestX = std::numeric_limits<float>::infinity();
-    highestX = -lowestX;
     const auto extend = [this](const Rect& bounds, float margin) {
-        lowestX = std::min(lowestX, bounds.min.x - margin);
-        highestX = std::max(highestX, bounds.max.x + margin);
+        met = {std::min(met.from, bounds.min.x - margin), std::max(met.to, bounds.max.x + margin)};
     };
-    // Fire control answers nothing beyond a battery's range, where the way may be passed over.
-    for (const AntiAir* battery : batteries) {
-        const float range = battery->radius.toFloat();
-        extend(Rect::Around(battery->object().position(), {2 * range, 2 * range}), warhead);
-    }
     engine.physics.ForEachCollider([&](Collider& collider) {
         const std::string_view name = collider.object().layer();
         const LayerId layer = layers.id(name);
@@ -93,6 +85,13 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
     });
     std::ranges::stable_sort(obstacles, {},
                              [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
+    // Fire control answers nothing beyond a battery's range.
+    reachable = met;
+    for (const AntiAir* battery : batteries) {
+        const float range = battery->radius.toFloat() + warhead;
+        const float x = battery->object().position().x;
+        reachable = {std::min(reachable.from, x - range), std::max(reachable.to, x + range)};
+    }
 }
 
 std::vector<float> ForeseenField::Signature() const {
@@ -118,13 +117,13 @@ std::vector<float> ForeseenField::Signature() const {
     return figures;
 }
 
-Missile& ForeseenField::Launch(const Shot& shot) {
+Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
     Missile& missile = probe.stand_in;
     missile.Rehearse(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
-    // The way before everything that it could meet, and before its aim, is passed over at once.
+    // The way before all that matters, and before its aim, is passed over at once.
     const bool leftwards = shot.aimX < shot.launch.x;
     const float from =
-        leftwards ? std::max(highestX, shot.aimX) + kLeadIn : std::min(lowestX, shot.aimX) - kLeadIn;
+        leftwards ? std::max(stretch.to, shot.aimX) + kLeadIn : std::min(stretch.from, shot.aimX) - kLeadIn;
     if (leftwards ? from < shot.launch.x : from > shot.launch.x) missile.SkipTo(from);
     steps = 0;
     return missile;
@@ -173,8 +172,8 @@ bool ForeseenField::Stopped(Missile& missile, Interception& interception) const 
     return blast.Touches(missile.object().position(), warhead);
 }
 
-Fate ForeseenField::Fly(const Shot& shot) {
-    Missile& missile = Launch(shot);
+Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
+    Missile& missile = Launch(shot, met);
     std::vector<bool> inside(rings.size(), false);
     std::optional<Interception> interception;
     Fate fate;
@@ -184,10 +183,11 @@ Fate ForeseenField::Fly(const Shot& shot) {
         // A strike and a burst in the same step: the strike is taken, as the graver.
         const bool stopped = interception && Stopped(missile, *interception);
         if (const Obstacle* struck = Struck(at)) {
-            fate.cover = interception || !Reachable(shot) ? Cover::OutOfReach : Cover::Unseen;
             const bool onDefender = struck->ending == Missile::Ending::OnDefender;
             fate.damaged = Damaged(struck->shape.ClosestPoint(at),
                                    onDefender ? BlastType::Air : BlastType::Ground, shot.mach);
+            const bool askWhy = !interception && (!causeMatters || causeMatters(fate.damaged));
+            fate.cover = askWhy && Reachable(shot) ? Cover::Unseen : Cover::OutOfReach;
             return fate;
         }
         if (stopped) {
@@ -215,7 +215,7 @@ Fate ForeseenField::Fly(const Shot& shot) {
 }
 
 bool ForeseenField::Reachable(const Shot& shot) {
-    Missile& missile = Launch(shot);
+    Missile& missile = Launch(shot, reachable);
     for (int step = 0; Coasting(missile); ++step) {
         missile.Coast();
         if (Struck(missile.object().position())) return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -96,8 +97,12 @@ public:
 
     ForeseenField(const Defence& defence, const FireControlProbe& probe);
 
-    /// Flies the shot. `stepsFlown` counts the steps that it took.
-    Fate Fly(const Shot& shot);
+    /// Whether it is worth a second flight to tell why a missile that would damage those units was not met.
+    using CauseMatters = std::function<bool(const std::vector<const Defender*>& damaged)>;
+
+    /// Flies the shot. `stepsFlown` counts the steps that it took. Where the cause does not matter, a missile
+    /// that no battery answered is called out of reach.
+    Fate Fly(const Shot& shot, const CauseMatters& causeMatters = {});
     int stepsFlown = 0;
 
     const std::vector<Target>& targets() const { return hitBoxes; }
@@ -119,8 +124,14 @@ private:
         std::optional<int> blastAge;
     };
 
-    /// Sets the stand-in out along the shot, past the stretch on which nothing can meet it.
-    Missile& Launch(const Shot& shot);
+    /// Along x, from the one end to the other.
+    struct Stretch {
+        float from = std::numeric_limits<float>::infinity();
+        float to = -std::numeric_limits<float>::infinity();
+    };
+
+    /// Sets the stand-in out along the shot, from where it comes to the stretch that matters.
+    Missile& Launch(const Shot& shot, const Stretch& stretch);
     /// The first obstacle that the warhead touches, if any.
     const Obstacle* Struck(Vec2 at) const;
     /// Launches the interceptor that fire control would send now, if it sends one.
@@ -143,9 +154,10 @@ private:
     std::vector<Target> hitBoxes;
     /// Above this, the warhead touches no obstacle.
     float obstacleTop = 0;
-    /// Nothing lies beyond these, warhead and blasts taken in.
-    float lowestX = 0;
-    float highestX = 0;
+    /// Where the rings and the units lie, warhead taken in; and that with the batteries' ranges, beyond which
+    /// fire control answers nothing.
+    Stretch met;
+    Stretch reachable;
     float warhead = 0;
     float blastRadius = 0;
     int steps = 0;

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -59,6 +60,11 @@ bool Outline::Touches(Vec2 circleCentre, float circleRadius) const {
         const float reach = radius + circleRadius;
         return Dot(apart, apart) < reach * reach;
     }
+    if (boxed) {
+        const Vec2 beyond{std::max({bounds.min.x - circleCentre.x, 0.0f, circleCentre.x - bounds.max.x}),
+                          std::max({bounds.min.y - circleCentre.y, 0.0f, circleCentre.y - bounds.max.y})};
+        return Dot(beyond, beyond) < circleRadius * circleRadius;
+    }
     const Vec2 apart = ClosestPoint(circleCentre) - circleCentre;
     return Dot(apart, apart) < circleRadius * circleRadius;
 }
@@ -104,6 +110,13 @@ Outline PolygonCollider::outline() const {
         shape.bounds.max = {std::max(shape.bounds.max.x, corner.x), std::max(shape.bounds.max.y, corner.y)};
     }
     shape.centre = shape.bounds.center();
+    shape.boxed =
+        std::ranges::all_of(shape.corners,
+                            [&shape](Vec2 corner) {
+                                return (corner.x == shape.bounds.min.x || corner.x == shape.bounds.max.x) &&
+                                       (corner.y == shape.bounds.min.y || corner.y == shape.bounds.max.y);
+                            }) &&
+        shape.corners.size() == 4;
     return shape;
 }
 

@@ -29,6 +29,8 @@ struct Outline {
     Vec2 centre;
     float radius = 0;
     Rect bounds;
+    /// A polygon that is its bounds: an upright box, which is quicker to test.
+    bool boxed = false;
 
     /// The point of the shape nearest to a point; the point itself when it lies inside.
     Vec2 ClosestPoint(Vec2 point) const;
