@@ -44,7 +44,10 @@ void Drive(int argc, char** argv) {
     int handlerErrors = 0;
     DesktopGame game(options);
     game.engine().onHandlerError.Connect([&handlerErrors](std::string_view) { ++handlerErrors; });
-    Driver(game).RunScript(file.is_open() ? file : std::cin, std::cout);
+    Driver driver(game);
+    // As a window would, so that what a player reads on the screen, such as the advice line, is up to date.
+    driver.drawsPictures = true;
+    driver.RunScript(file.is_open() ? file : std::cin, std::cout);
     game.engine().onApplicationQuit.Emit();
     if (handlerErrors > 0) throw DriveError("the script ran to its end, but a handler of the game failed");
 }
