@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "battlefield/defenders/anti_air.h"
@@ -15,11 +16,13 @@ namespace {
 
 /// Between two aims that land anywhere at most this far apart; and a range of apexes sampled at every
 /// `kApexStride`, but in no more than `kApexSteps` steps.
-constexpr float kAimStride = 0.25f;
+constexpr float kAimStride = 0.5f;
 constexpr float kApexStride = 1;
 constexpr int kApexSteps = 16;
-/// Halvings of an apex step where the answer changes from one battery or ring to another.
+/// Halvings of an apex step, and of an aim step, where the answer changes from one battery or ring to
+/// another.
 constexpr int kRefinements = 4;
+constexpr int kAimRefinements = 1;
 /// The widest blast of any missile, with room to spare.
 constexpr float kBlastReach = 4;
 
@@ -29,6 +32,8 @@ struct Aim {
     /// Of a building that it may be aimed behind, and the share of the way back from its centre.
     float behindHeight = 0;
     float share = 0;
+    /// On the grid of those that land anywhere, where it has neighbours a stride to each side.
+    bool onGrid = false;
 
     float at(float apex) const { return x - share * ConvertBuildingAttactPos(apex, behindHeight); }
     bool operator<(const Aim& other) const {
@@ -36,11 +41,28 @@ struct Aim {
     }
 };
 
+/// The answer to one way, as far as it tells ways apart.
+struct Answer {
+    Cover cover = Cover::Guarded;
+    int battery = -1;
+    int sighting = -1;
+
+    bool operator==(const Answer&) const = default;
+};
+
 /// One sweep over a range of apexes, at one aim and one speed.
 struct Column {
     size_t threat = 0;
     Aim aim;
     float topSpeed = 0;
+    /// The halvings of the aim's grid that led to it.
+    int depth = 0;
+    /// The columns at the aims on either side, to be compared with it once it is swept: the one a stride
+    /// back on the grid, or the two that it lies between.
+    std::optional<size_t> before;
+    std::optional<size_t> after;
+    /// At the even samples of the range of apexes, once swept.
+    std::vector<Answer> answers;
 };
 
 template <typename Unit>
@@ -68,7 +90,7 @@ std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const Foresee
             const float from = std::max(box.min.x - reach, threat.anywhere->from);
             const float to = std::min(box.max.x + reach, threat.anywhere->to);
             for (auto step = static_cast<int>(std::ceil(from / kAimStride)); step * kAimStride <= to; ++step)
-                aims.insert({static_cast<float>(step) * kAimStride});
+                aims.insert({.x = static_cast<float>(step) * kAimStride, .onGrid = true});
         }
         return aims;
     }
@@ -133,18 +155,45 @@ struct CoverWatch::Judgement {
         : field(std::move(base)), grounds(std::move(judged)) {
         const std::vector<Threat>& threats = grounds.threats;
         for (size_t threat = 0; threat < threats.size(); ++threat) {
+            const std::vector<float> speeds = SpeedsOf(threats[threat].topSpeed);
+            std::optional<float> lastX;
             for (const Aim& aim : AimsOf(threats[threat], defence, field)) {
-                for (const float speed : SpeedsOf(threats[threat].topSpeed))
-                    columns.push_back({threat, aim, speed});
+                const bool beside = aim.onGrid && lastX && aim.x - *lastX < 1.5f * kAimStride;
+                for (const float speed : speeds) {
+                    Column column{threat, aim, speed};
+                    if (beside) column.before = columns.size() - speeds.size();
+                    columns.push_back(std::move(column));
+                }
+                if (aim.onGrid) lastX = aim.x;
             }
         }
     }
 
     bool done() const { return next == columns.size(); }
 
-    /// Sweeps the next column.
+    /// Sweeps the next column, and looks between it and its neighbours where their answers differ.
     void Sweep() {
-        const Column& column = columns[next++];
+        const size_t swept = next++;
+        columns[swept].answers = SweepApexes(columns[swept]);
+        // Copied: looking between may add columns.
+        const std::optional<size_t> before = columns[swept].before;
+        const std::optional<size_t> after = columns[swept].after;
+        if (before) LookBetween(*before, swept);
+        if (after) LookBetween(swept, *after);
+    }
+
+    /// Between two aims whose answers differ somewhere along the range, the answer may lapse.
+    void LookBetween(size_t lower, size_t upper) {
+        const Column& left = columns[lower];
+        const Column& right = columns[upper];
+        if (std::max(left.depth, right.depth) >= kAimRefinements || left.answers == right.answers) return;
+        Column middle{left.threat,   {.x = (left.aim.x + right.aim.x) / 2, .onGrid = true},
+                      left.topSpeed, std::max(left.depth, right.depth) + 1,
+                      lower,         upper};
+        columns.push_back(std::move(middle));
+    }
+
+    std::vector<Answer> SweepApexes(const Column& column) {
         const Threat& threat = grounds.threats[column.threat];
         const auto fly = [&](float apex) {
             const Fate fate =
@@ -154,16 +203,20 @@ struct CoverWatch::Judgement {
         };
         const float range = threat.apex.to - threat.apex.from;
         const int samples = std::clamp(static_cast<int>(std::ceil(range / kApexStride)), 1, kApexSteps);
+        const auto answer = [](const Fate& fate) { return Answer{fate.cover, fate.battery, fate.sighting}; };
         float lower = threat.apex.from;
         Fate below = fly(lower);
+        std::vector<Answer> answers{answer(below)};
         for (int sample = 1; sample <= samples; ++sample) {
             const float upper =
                 threat.apex.from + range * static_cast<float>(sample) / static_cast<float>(samples);
             const Fate above = fly(upper);
             Refine(fly, lower, below, upper, above, kRefinements);
+            answers.push_back(answer(above));
             lower = upper;
             below = above;
         }
+        return answers;
     }
 
     /// Between two apexes whose answers differ, the answer may lapse: looks in between.
