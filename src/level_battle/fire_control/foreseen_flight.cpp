@@ -1,6 +1,7 @@
 #include "level_battle/fire_control/foreseen_flight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
