@@ -27,8 +27,18 @@ void HeavyBaseCover(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 
+/// What a picture pays to find that the judgement in hand still holds for the fullest base.
+void FollowSettled(benchmark::State& state) {
+    LiveDuel();
+    BattleController& duel = *BattleController::Instance();
+    const PlayerState& side = duel.LocalPlayer();
+    duel.CoverOf(side);
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(duel.FollowCover(side));
+}
+
 }  // namespace
 
 BENCHMARK(HeavyBaseCover)->Name("Cover/HeavyDuel")->Unit(benchmark::kMillisecond);
+BENCHMARK(FollowSettled)->Name("Cover/FollowSettled")->Unit(benchmark::kMicrosecond);
 
 }  // namespace skarnwall

@@ -52,6 +52,7 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
     add(defence.batteries);
     add(defence.radars);
     add(defence.guns);
+    std::ranges::sort(units);
 
     Engine& engine = probe.stand_in.engine();
     const LayerMatrix& layers = engine.physics.layers;
@@ -60,22 +61,25 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
     const auto extend = [this](const Rect& bounds, float margin) {
         met = {std::min(met.from, bounds.min.x - margin), std::max(met.to, bounds.max.x + margin)};
     };
+    const LayerId sighting = layers.id(probe.sightingLayer);
     engine.physics.ForEachCollider([&](Collider& collider) {
-        const std::string_view name = collider.object().layer();
-        const LayerId layer = layers.id(name);
+        const LayerId layer = collider.object().layerId();
+        const bool damaged = layers.touches(blast, layer);
+        const bool inTheWay = layers.touches(missile, layer);
+        if (!damaged && !inTheWay) return;
         const auto* unit = collider.object().FindInParents<Defender>();
-        const bool ours = unit && std::ranges::find(units, unit) != units.end();
-        if (ours && layers.touches(blast, layer)) {
+        const bool ours = unit && std::ranges::binary_search(units, unit);
+        if (ours && damaged) {
             hitBoxes.push_back({collider.outline(), unit});
             extend(hitBoxes.back().shape.bounds, warhead);
         }
-        if (!layers.touches(missile, layer)) return;
-        if (name == probe.sightingLayer) {
+        if (!inTheWay) return;
+        if (layer == sighting) {
             rings.push_back({collider.outline()});
             extend(rings.back().shape.bounds, warhead);
             return;
         }
-        const Missile::Ending ending = probe.stand_in.EndingOn(name);
+        const Missile::Ending ending = probe.stand_in.EndingOn(layers.name(layer));
         if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
         Obstacle obstacle{collider.outline(), ending};
         obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
