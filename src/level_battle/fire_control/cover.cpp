@@ -74,7 +74,8 @@ void AimAtEach(std::set<Aim>& aims, std::span<Unit* const> units, bool behind) {
             aims.insert({x});
             continue;
         }
-        for (float share = 0; share <= 1; share += 0.125f) aims.insert({x, building->height, share});
+        for (int eighth = 0; eighth <= 8; ++eighth)
+            aims.insert({x, building->height, static_cast<float>(eighth) / 8});
     }
 }
 
@@ -89,7 +90,8 @@ std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const Foresee
             const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(threat.apex.from, box.max.y) + 1;
             const float from = std::max(box.min.x - reach, threat.anywhere->from);
             const float to = std::min(box.max.x + reach, threat.anywhere->to);
-            for (auto step = static_cast<int>(std::ceil(from / kAimStride)); step * kAimStride <= to; ++step)
+            for (auto step = static_cast<int>(std::ceil(from / kAimStride));
+                 static_cast<float>(step) * kAimStride <= to; ++step)
                 aims.insert({.x = static_cast<float>(step) * kAimStride, .onGrid = true});
         }
         return aims;
@@ -196,8 +198,7 @@ struct CoverWatch::Judgement {
     std::vector<Answer> SweepApexes(const Column& column) {
         const Threat& threat = grounds.threats[column.threat];
         const auto fly = [&](float apex) {
-            const Fate fate =
-                field.Fly({threat.launch, column.aim.at(apex), apex, column.topSpeed, threat.mach});
+            Fate fate = field.Fly({threat.launch, column.aim.at(apex), apex, column.topSpeed, threat.mach});
             for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.cover);
             return fate;
         };

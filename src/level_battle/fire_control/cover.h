@@ -67,6 +67,8 @@ Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, cons
 class CoverWatch {
 public:
     CoverWatch();
+    CoverWatch(const CoverWatch&) = delete;
+    CoverWatch& operator=(const CoverWatch&) = delete;
     CoverWatch(CoverWatch&&) noexcept;
     CoverWatch& operator=(CoverWatch&&) noexcept;
     ~CoverWatch();

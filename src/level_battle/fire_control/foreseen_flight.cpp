@@ -38,13 +38,15 @@ Cover Graver(Cover a, Cover b) {
     return a == Cover::Unseen || b == Cover::Unseen ? Cover::Unseen : Cover::Guarded;
 }
 
-ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fireControl)
-    : batteries(defence.batteries), probe(fireControl), warhead(probe.stand_in.warhead().worldRadius()) {
+ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireControl)
+    : batteries(defence.batteries),
+      probe(std::move(fireControl)),
+      warhead(probe.stand_in.warhead().worldRadius()),
+      blastRadius(
+          PlayControler::Instance()->Spare(PoolKind::DefenseEffect).Get<CircleCollider>().worldRadius()) {
     // It is never drawn, so it need not turn its nose along its way.
     probe.stand_in.baseTransfom = nullptr;
     probe.interceptor.baseTransfom = nullptr;
-    blastRadius =
-        PlayControler::Instance()->Spare(PoolKind::DefenseEffect).Get<CircleCollider>().worldRadius();
 
     std::vector<const Defender*> units;
     const auto add = [&units](const auto& list) { units.insert(units.end(), list.begin(), list.end()); };
@@ -59,7 +61,7 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
     const LayerId missile = layers.id(probe.missileLayer);
     const LayerId blast = layers.id(contact::kAttackMissileRadius);
     const auto extend = [this](const Rect& bounds, float margin) {
-        met = {std::min(met.from, bounds.min.x - margin), std::max(met.to, bounds.max.x + margin)};
+        met.Take({bounds.min.x - margin, bounds.max.x + margin});
     };
     const LayerId sighting = layers.id(probe.sightingLayer);
     engine.physics.ForEachCollider([&](Collider& collider) {
@@ -91,11 +93,11 @@ ForeseenField::ForeseenField(const Defence& defence, const FireControlProbe& fir
     std::ranges::stable_sort(obstacles, {},
                              [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
     // Fire control answers nothing beyond a battery's range.
-    reachable = met;
+    reachable.Take(met);
     for (const AntiAir* battery : batteries) {
         const float range = battery->radius.toFloat() + warhead;
         const float x = battery->object().position().x;
-        reachable = {std::min(reachable.from, x - range), std::max(reachable.to, x + range)};
+        reachable.Take({x - range, x + range});
     }
 }
 
@@ -109,11 +111,8 @@ std::vector<float> ForeseenField::Signature() const {
     for (const auto* list : {&floors, &obstacles}) {
         for (const Obstacle& obstacle : *list) shape(obstacle.shape, static_cast<float>(obstacle.ending));
     }
-    for (const Target& target : hitBoxes) {
-        // A building's kind decides its height, and so how far behind it a missile may be aimed.
-        const auto* building = dynamic_cast<const Building*>(target.unit);
-        shape(target.shape, building ? static_cast<float>(-building->level) : 0);
-    }
+    // Whose they are is told apart by the judgement itself, which keeps the units.
+    for (const Target& target : hitBoxes) shape(target.shape, -2);
     for (const AntiAir* battery : batteries) {
         const Vec2 at = battery->object().position();
         figures.insert(figures.end(),
@@ -188,11 +187,7 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
         // A strike and a burst in the same step: the strike is taken, as the graver.
         const bool stopped = interception && Stopped(missile, *interception);
         if (const Obstacle* struck = Struck(at)) {
-            const bool onDefender = struck->ending == Missile::Ending::OnDefender;
-            fate.damaged = Damaged(struck->shape.ClosestPoint(at),
-                                   onDefender ? BlastType::Air : BlastType::Ground, shot.mach);
-            const bool askWhy = !interception && (!causeMatters || causeMatters(fate.damaged));
-            fate.cover = askWhy && Reachable(shot) ? Cover::Unseen : Cover::OutOfReach;
+            StrikeOn(*struck, at, shot, fate, interception ? nullptr : &causeMatters);
             return fate;
         }
         if (stopped) {
@@ -201,22 +196,39 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
             if (!fate.damaged.empty()) fate.cover = Cover::OutOfReach;
             return fate;
         }
-        for (size_t ring = 0; ring < rings.size(); ++ring) {
-            const bool touches = rings[ring].shape.Touches(at, warhead);
-            // A contact begins only as it enters; fire control is called then, unless a battery has fired.
-            const bool enters = touches && !inside[ring];
-            inside[ring] = touches;
-            if (!enters || missile.locked) continue;
-            interception = Answer(missile);
-            if (!interception) continue;
-            const auto chosen = std::ranges::find(batteries, interception->answer.matchAntiAir);
-            fate.battery = static_cast<int>(chosen - batteries.begin());
-            fate.sighting = static_cast<int>(ring);
-            fate.sightedAt = at;
-        }
+        Sight(missile, inside, interception, fate);
     }
     // Never struck, or only the interceptor's aim failed: no fault of where things stand.
     return fate;
+}
+
+void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
+                             const CauseMatters* unanswered) {
+    const bool onDefender = struck.ending == Missile::Ending::OnDefender;
+    fate.damaged =
+        Damaged(struck.shape.ClosestPoint(at), onDefender ? BlastType::Air : BlastType::Ground, shot.mach);
+    // A missile that a battery fired at and that struck all the same could not be stopped from where it was
+    // met; one that none fired at may have been seen too late.
+    const bool askWhy = unanswered && (!*unanswered || (*unanswered)(fate.damaged));
+    fate.cover = askWhy && Reachable(shot) ? Cover::Unseen : Cover::OutOfReach;
+}
+
+void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
+                          std::optional<Interception>& interception, Fate& fate) {
+    const Vec2 at = missile.object().position();
+    for (size_t ring = 0; ring < rings.size(); ++ring) {
+        const bool touches = rings[ring].shape.Touches(at, warhead);
+        // A contact begins only as it enters; fire control is called then, unless a battery has fired.
+        const bool enters = touches && !inside[ring];
+        inside[ring] = touches;
+        if (!enters || missile.locked) continue;
+        interception = Answer(missile);
+        if (!interception) continue;
+        const auto chosen = std::ranges::find(batteries, interception->answer.matchAntiAir);
+        fate.battery = static_cast<int>(chosen - batteries.begin());
+        fate.sighting = static_cast<int>(ring);
+        fate.sightedAt = at;
+    }
 }
 
 bool ForeseenField::Reachable(const Shot& shot) {

@@ -3,6 +3,7 @@
 // the missile would be stopped before it strikes, and if not, what its blast would damage.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -92,10 +93,10 @@ public:
     /// A hit box that an attacker's blast would damage.
     struct Target {
         Outline shape;
-        const Defender* unit;
+        const Defender* unit = nullptr;
     };
 
-    ForeseenField(const Defence& defence, const FireControlProbe& probe);
+    ForeseenField(const Defence& defence, FireControlProbe fireControl);
 
     /// Whether it is worth a second flight to tell why a missile that would damage those units was not met.
     using CauseMatters = std::function<bool(const std::vector<const Defender*>& damaged)>;
@@ -116,7 +117,7 @@ private:
     };
     struct Obstacle {
         Outline shape;
-        Missile::Ending ending;
+        Missile::Ending ending = Missile::Ending::None;
     };
     struct Interception {
         CorrectAntiAir answer;
@@ -128,6 +129,12 @@ private:
     struct Stretch {
         float from = std::numeric_limits<float>::infinity();
         float to = -std::numeric_limits<float>::infinity();
+
+        /// Grows to take in the other too.
+        void Take(const Stretch& other) {
+            from = std::min(from, other.from);
+            to = std::max(to, other.to);
+        }
     };
 
     /// Sets the stand-in out along the shot, from where it comes to the stretch that matters.
@@ -136,6 +143,13 @@ private:
     const Obstacle* Struck(Vec2 at) const;
     /// Launches the interceptor that fire control would send now, if it sends one.
     std::optional<Interception> Answer(Missile& missile);
+    /// What a strike there would damage, and why it came to that. `unanswered` is none for a missile that a
+    /// battery fired at.
+    void StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
+                  const CauseMatters* unanswered);
+    /// Calls fire control for each ring that the missile enters now, as its contacts would.
+    void Sight(Missile& missile, std::vector<bool>& inside, std::optional<Interception>& interception,
+               Fate& fate);
     /// Whether the interceptor's blast, or the missile itself, ends the flight this step.
     bool Stopped(Missile& missile, Interception& interception) const;
     /// Whether fire control, asked at some step of the way, would have sent a battery.
