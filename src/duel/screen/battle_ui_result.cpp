@@ -15,7 +15,7 @@ namespace {
 void ShowTotals(const BattleUI::Totals& labels, const ResultLevel& tally) {
     labels(1)->SetText(tally.income.textGrouped());
     labels(2)->SetText(tally.defenseBudget.textGrouped());
-    labels(3)->SetText(tally.damage.textGrouped());
+    labels(3)->SetText("$" + tally.damage.textOnePlace());
     labels(4)->SetText(tally.attackBudget.textGrouped());
 }
 
