@@ -7,16 +7,35 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/log.h"
 
 namespace skarnwall {
 namespace {
 
+/// The file's JSON. A key that one object names twice is refused: the parser alone would keep the last and
+/// drop the first without a word.
+nlohmann::json ParseOnceEach(std::istream&& stream) {
+    using Event = nlohmann::json::parse_event_t;
+    std::vector<std::set<std::string, std::less<>>> open;
+    return nlohmann::json::parse(stream, [&open](int, Event event, nlohmann::json& parsed) {
+        if (event == Event::object_start) {
+            open.emplace_back();
+        } else if (event == Event::object_end) {
+            open.pop_back();
+        } else if (event == Event::key && !open.back().insert(parsed.get<std::string>()).second) {
+            throw std::runtime_error(fmt::format("the key \"{}\" stands twice", parsed.get<std::string>()));
+        }
+        return true;
+    });
+}
+
 Localization::Entries ReadEntries(const std::filesystem::path& file) {
     try {
         Localization::Entries entries;
-        for (const auto& group : nlohmann::json::parse(std::ifstream(file))) {
+        for (const auto& group : ParseOnceEach(std::ifstream(file))) {
             for (const auto& [key, text] : group.items()) {
                 if (!entries.emplace(key, text.get<std::string>()).second) {
                     throw std::runtime_error(fmt::format("the key \"{}\" stands twice", key));

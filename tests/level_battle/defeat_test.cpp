@@ -29,7 +29,7 @@ TEST_F(DefeatTest, TheLineNamesWhatLetTheMissilesThrough) {
         {"seen too late", kBattery - 10, kBattery - 18, 5, 1,
          "Your last building fell: no radar saw the missiles in time."},
         {"empty", kBattery - 5, kBattery + 4, 0, 1,
-         "Your last building fell: no interceptors of their level were left."},
+         "Your last building fell: no interceptors of the missiles' level were left."},
         // Two at once: the second comes while the one battery reloads.
         {"reloading", kBattery - 5, kBattery + 4, 5, 2,
          "Your last building fell: too many missiles came at once for the reload."},

@@ -125,7 +125,7 @@ TEST_F(LevelPlayTest, ALostAttemptStaysLostUntilItIsRestarted) {
     driver().RunScript(R"(
         tap btnFire
         until menuTitle Defeat
-        expect menuReason Your last building fell: no interceptors of their level were left.
+        expect menuReason Your last building fell: no interceptors of the missiles' level were left.
         tap btnPlayPause
         wait 30)");
     EXPECT_THAT(events(), ElementsAre(kFail));

@@ -27,6 +27,25 @@ TEST(LocalizationTest, AnEntryMissingFromALanguageFallsBackToEnglishAndThenToIts
     EXPECT_THAT(texts.gaps(), testing::ElementsAre("nothing", "shop"));
 }
 
+TEST(LocalizationTest, AFileThatNamesAKeyTwiceIsRefusedNamingTheFileAndTheKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"menu": {"play": "Spielen", "shop": "Laden", "play": "Los"}})", "play"},
+        {R"({"menu": {"play": "Spielen"}, "shop": {"play": "Los"}})", "play"},
+        {R"({"menu": {"play": "Spielen"}, "menu": {"shop": "Laden"}})", "menu"},
+    };
+    for (const auto& [german, twice] : cases) {
+        const TempFolder folder;
+        std::ofstream(folder / "en.json") << R"({"menu": {"play": "Play", "shop": "Shop"}})";
+        std::ofstream(folder / "de.json") << german;
+        Localization texts;
+        EXPECT_THAT([&] { texts.LoadTable("texts", folder.path.string()); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::HasSubstr("de.json"),
+                                       testing::HasSubstr(fmt::format(R"("{}" stands twice)", twice)))))
+            << german;
+    }
+}
+
 TEST(LocalizationTest, ATranslationWithOtherBlanksThanEnglishIsLoggedAndEnglishStandsIn) {
     struct Case {
         const char* english;

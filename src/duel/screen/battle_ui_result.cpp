@@ -13,10 +13,10 @@ namespace skarnwall {
 namespace {
 
 void ShowTotals(const BattleUI::Totals& labels, const ResultLevel& tally) {
-    labels(1)->SetText(tally.income.textGrouped());
-    labels(2)->SetText(tally.defenseBudget.textGrouped());
-    labels(3)->SetText(tally.damage.textGrouped());
-    labels(4)->SetText(tally.attackBudget.textGrouped());
+    labels(1)->SetText("$" + tally.income.textOnePlace());
+    labels(2)->SetText("$" + tally.defenseBudget.textOnePlace());
+    labels(3)->SetText("$" + tally.damage.textOnePlace());
+    labels(4)->SetText("$" + tally.attackBudget.textOnePlace());
 }
 
 /// Why the duel ended, in a line.
