@@ -113,11 +113,9 @@ std::vector<float> ForeseenField::Signature() const {
     }
     // Whose they are is told apart by the judgement itself, which keeps the units.
     for (const Target& target : hitBoxes) shape(target.shape, -2);
-    for (const AntiAir* battery : batteries) {
-        const Vec2 at = battery->object().position();
-        figures.insert(figures.end(),
-                       {at.x, at.y, battery->radius.toFloat(), static_cast<float>(battery->level)});
-    }
+    // A battery's place is in its hit box's shape; its range and level are not in any shape.
+    for (const AntiAir* battery : batteries)
+        figures.insert(figures.end(), {battery->radius.toFloat(), static_cast<float>(battery->level)});
     return figures;
 }
 

@@ -107,8 +107,8 @@ public:
     int stepsFlown = 0;
 
     const std::vector<Target>& targets() const { return hitBoxes; }
-    /// All that its fates depend on, as figures: the shapes that it has read, and the batteries' places,
-    /// ranges and levels.
+    /// All that its fates depend on, as figures: the shapes that it has read, and the batteries' ranges and
+    /// levels.
     std::vector<float> Signature() const;
 
 private:
