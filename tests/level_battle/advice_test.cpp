@@ -63,23 +63,29 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         if (layout.battery >= 0) AddBattery(1, layout.battery);
         if (layout.radar >= 0) AddRadar(layout.radar);
         EXPECT_EQ(advice(), layout.advice);
-        // The two lines that speak of a building mark it.
-        const bool speaksOfIt =
-            layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar_late";
-        EXPECT_EQ(settled().marked, speaksOfIt ? units(battle().buildings) : std::vector<const Defender*>());
+        // The lines of a gap in the cover mark the building that would fall; without a radar, nothing is
+        // seen.
+        const bool falls = layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar" ||
+                           layout.advice.key == "advice_radar_late";
+        EXPECT_EQ(settled().marked, falls ? units(battle().buildings) : std::vector<const Defender*>());
     }
 }
 
-TEST_F(LevelAdviceTest, MarksOnlyTheBuildingsThatItsLineSpeaksOf) {
+TEST_F(LevelAdviceTest, MarksEveryUnitThatWouldFallWhateverItsCause) {
     Building& behind = AddBuilding(1, kBattery - 8);
     Building& ahead = AddBuilding(1, kBattery + 10);
     AddBattery(1, kBattery);
-    // With no radar, the one behind is not seen either; but the line speaks of the one out of reach.
-    EXPECT_EQ(settled().marked, std::vector<const Defender*>{&ahead});
     AddRadar(kBattery + 15);
+    // Out of reach in front, seen too late behind.
+    const Verdict& verdict = battle().BaseCover();
+    ASSERT_EQ(verdict.of(ahead), Cover::OutOfReach);
+    ASSERT_EQ(verdict.of(behind), Cover::Unseen);
+    EXPECT_EQ(settled().key, "advice_uncovered");
+    EXPECT_EQ(settled().marked, (std::vector<const Defender*>{&behind, &ahead}));
+    // Once nothing is out of reach, the line speaks of the radar, and still marks all that would fall.
     ahead.object().SetPosition({kBattery - 4, 0});
     EXPECT_EQ(settled().key, "advice_radar_late");
-    EXPECT_EQ(settled().marked, std::vector<const Defender*>{&behind});
+    EXPECT_EQ(settled().marked, (std::vector<const Defender*>{&behind}));
 }
 
 TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {

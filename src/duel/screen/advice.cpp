@@ -24,12 +24,13 @@ AdviceLine BaseAdvice(PlayerState& side) {
     if (side.antiAirs.empty()) return {"duel_advice_battery"};
     const Verdict& verdict = BattleController::Instance()->FollowCover(side).verdict();
     const Defence defence{side.buildings, side.antiAirs, side.radars};
+    // The line speaks of the most pressing gap, and marks every unit that would fall, whatever the cause.
     // Out of reach first: no radar can mend it, and it holds without a radar too.
-    if (auto falling = FallingSo(verdict, Cover::OutOfReach, defence); !falling.empty())
-        return {"duel_advice_uncovered", {}, std::move(falling)};
-    if (side.radars.empty()) return {"duel_advice_radar"};
-    if (auto falling = FallingSo(verdict, Cover::Unseen, defence); !falling.empty())
-        return {"duel_advice_radar_late", {}, std::move(falling)};
+    if (AnyFalls(verdict, Cover::OutOfReach, defence))
+        return {"duel_advice_uncovered", {}, Falling(verdict, defence)};
+    if (side.radars.empty()) return {"duel_advice_radar", {}, Falling(verdict, defence)};
+    if (AnyFalls(verdict, Cover::Unseen, defence))
+        return {"duel_advice_radar_late", {}, Falling(verdict, defence)};
     if (!CanIntercept(side)) return {"duel_advice_interceptors"};
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};

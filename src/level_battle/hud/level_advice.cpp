@@ -11,18 +11,31 @@
 
 namespace skarnwall {
 
-std::vector<const Defender*> FallingSo(const Verdict& verdict, Cover cover, const Defence& defence) {
+namespace {
+
+/// Each unit of the defence, in its order.
+template <typename Visit>
+void ForEachUnit(const Defence& defence, Visit visit) {
+    for (const Defender* unit : defence.buildings) visit(*unit);
+    for (const Defender* unit : defence.radars) visit(*unit);
+    for (const Defender* unit : defence.batteries) visit(*unit);
+    for (const Defender* unit : defence.guns) visit(*unit);
+}
+
+}  // namespace
+
+std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence) {
     std::vector<const Defender*> found;
-    const auto take = [&](const auto& units) {
-        for (const Defender* unit : units) {
-            if (verdict.of(*unit) == cover) found.push_back(unit);
-        }
-    };
-    take(defence.buildings);
-    take(defence.radars);
-    take(defence.batteries);
-    take(defence.guns);
+    ForEachUnit(defence, [&](const Defender& unit) {
+        if (verdict.of(unit) != Cover::Guarded) found.push_back(&unit);
+    });
     return found;
+}
+
+bool AnyFalls(const Verdict& verdict, Cover cover, const Defence& defence) {
+    bool any = false;
+    ForEachUnit(defence, [&](const Defender& unit) { any = any || verdict.of(unit) == cover; });
+    return any;
 }
 
 AdviceLine LevelAdvice(BattleManager& battle) {
@@ -32,12 +45,13 @@ AdviceLine LevelAdvice(BattleManager& battle) {
         if (battle.antiAirs.empty()) return {"advice_battery"};
         const Verdict& verdict = battle.FollowCover().verdict();
         const Defence defence{battle.buildings, battle.antiAirs, battle.radars, battle.antiTanks};
+        // The line speaks of the most pressing gap, and marks every unit that would fall, whatever the cause.
         // Out of reach first: no radar can mend it, and it holds without a radar too.
-        if (auto falling = FallingSo(verdict, Cover::OutOfReach, defence); !falling.empty())
-            return {"advice_uncovered", {}, std::move(falling)};
-        if (battle.radars.empty()) return {"advice_radar"};
-        if (auto falling = FallingSo(verdict, Cover::Unseen, defence); !falling.empty())
-            return {"advice_radar_late", {}, std::move(falling)};
+        if (AnyFalls(verdict, Cover::OutOfReach, defence))
+            return {"advice_uncovered", {}, Falling(verdict, defence)};
+        if (battle.radars.empty()) return {"advice_radar", {}, Falling(verdict, defence)};
+        if (AnyFalls(verdict, Cover::Unseen, defence))
+            return {"advice_radar_late", {}, Falling(verdict, defence)};
     }
     if (const auto shortfall = FindShortfall(battle.MissilesAhead(), battle.RoundsAtHand())) {
         return {battle.isAttack ? "advice_ammo_wave" : "advice_ammo",

@@ -11,8 +11,10 @@ namespace skarnwall {
 
 class BattleManager;
 
-/// The units of the defence that the verdict finds would fall so, in the defence's order.
-std::vector<const Defender*> FallingSo(const Verdict& verdict, Cover cover, const Defence& defence);
+/// The units of the defence that the verdict finds would fall, in the defence's order.
+std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence);
+/// Whether the verdict finds that some unit would fall so.
+bool AnyFalls(const Verdict& verdict, Cover cover, const Defence& defence);
 
 /// The key of a text, the figures for its blanks, and the units that it speaks of.
 struct AdviceLine {
