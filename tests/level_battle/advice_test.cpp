@@ -1,5 +1,5 @@
 // What a level's advice line asks of a player whose base has a gap.
-#include "level_battle/hud/level_advice.h"
+#include "level_battle/advice/level_advice.h"
 
 #include "battlefield/defenders/building.h"
 #include "platform/drawing/draw_list.h"

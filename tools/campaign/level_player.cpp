@@ -9,9 +9,9 @@
 #include "battlefield/attackers/vehicle_shells.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/defender.h"
+#include "level_battle/advice/level_advice.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/hud/game_menu_control.h"
-#include "level_battle/hud/level_advice.h"
 
 namespace skarnwall {
 namespace {

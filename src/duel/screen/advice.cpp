@@ -1,7 +1,5 @@
 #include "duel/screen/advice.h"
 
-#include <algorithm>
-
 #include "duel/battle_controller.h"
 
 namespace skarnwall {
@@ -19,18 +17,18 @@ bool CanIntercept(const PlayerState& side) {
 AdviceLine BaseAdvice(PlayerState& side) {
     if (side.viewsEnemyHalf() || side.openMenuInGame || side.activeMenu == DuelTray::Upgrades) return {};
     // The first line says whence the enemy fires.
-    if (side.income == 0)
-        return {side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left"};
-    if (side.antiAirs.empty()) return {"duel_advice_battery"};
-    const Verdict& verdict = BattleController::Instance()->FollowCover(side).verdict();
+    const GapKeys gaps{
+        .building = side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left",
+        .battery = "duel_advice_battery",
+        .outOfReach = "duel_advice_uncovered",
+        .radar = "duel_advice_radar",
+        .seenLate = "duel_advice_radar_late"};
     const Defence defence{side.buildings, side.antiAirs, side.radars};
-    // The line speaks of the most pressing gap, and marks every unit that would fall, whatever the cause.
-    // Out of reach first: no radar can mend it, and it holds without a radar too.
-    if (AnyFalls(verdict, Cover::OutOfReach, defence))
-        return {"duel_advice_uncovered", {}, Falling(verdict, defence)};
-    if (side.radars.empty()) return {"duel_advice_radar", {}, Falling(verdict, defence)};
-    if (AnyFalls(verdict, Cover::Unseen, defence))
-        return {"duel_advice_radar_late", {}, Falling(verdict, defence)};
+    const auto judge = [&side]() -> const Verdict& {
+        return BattleController::Instance()->FollowCover(side).verdict();
+    };
+    // Buildings earn a duel's money, so a side without income still lacks them.
+    if (auto gap = BaseGap(side.income != 0, defence, judge, gaps)) return *std::move(gap);
     if (!CanIntercept(side)) return {"duel_advice_interceptors"};
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};

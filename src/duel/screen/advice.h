@@ -3,13 +3,13 @@
 
 #include <string_view>
 
-#include "level_battle/hud/level_advice.h"
+#include "level_battle/advice/advice_line.h"
 
 namespace skarnwall {
 
 class PlayerState;
 
-/// The most pressing gap in the base, with the buildings that it speaks of; empty when there is none, or
+/// The most pressing gap in the base, with the units that it marks; empty when there is none, or
 /// while the player is busy elsewhere.
 AdviceLine BaseAdvice(PlayerState& side);
 /// The key of the next step towards a launch.

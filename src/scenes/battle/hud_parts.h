@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battlefield/placement/drag_placement.h"
-#include "level_battle/hud/level_advice.h"
+#include "level_battle/advice/advice_line.h"
 #include "scenes/theme/widget.h"
 
 namespace skarnwall {

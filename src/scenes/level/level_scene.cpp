@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "battlefield/defenders/anti_air.h"
+#include "level_battle/advice/level_advice.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/hud/game_menu_control.h"
 #include "platform/engine.h"
