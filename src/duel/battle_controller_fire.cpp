@@ -87,7 +87,7 @@ std::vector<Threat> BattleController::ThreatsTo(const PlayerState& defender) con
 
 FireControlProbe BattleController::CoverProbe(const PlayerState& defender) {
     PlayControler& pools = *PlayControler::Instance();
-    return {.stand_in = pools.Spare(PoolKind::AttackMissilePVE).Get<AttackMissilePVE>(),
+    return {.spareMissile = pools.Spare(PoolKind::AttackMissilePVE).Get<AttackMissilePVE>(),
             .interceptor = pools.Spare(PoolKind::DefenseWeapon).Get<DefenseWeapon>(),
             .sightingLayer = contact::RadarLayer(defender.side),
             .missileLayer = contact::MissileLayer(Opposite(defender.side)),

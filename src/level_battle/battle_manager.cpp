@@ -119,7 +119,7 @@ Breach BattleManager::WhyUnanswered(const AttackMissile& attack) {
     return cover == Cover::OutOfReach ? Breach::OutOfReach : Breach::Unseen;
 }
 
-Breach BattleManager::LossBreach() const {
+Breach BattleManager::CostliestBreach() const {
     const auto most = std::ranges::max_element(breaches);
     return breaches.at(static_cast<size_t>(lastBreach)) == *most
                ? lastBreach

@@ -53,7 +53,7 @@ public:
 
     void MatchWeaponsToMissiles(AttackMissile& attack) override;
     /// How the missiles got through that cost the most buildings; of equals, the last.
-    Breach LossBreach() const;
+    Breach CostliestBreach() const;
 
     // Readiness (battle_readiness.cpp)
 

@@ -29,11 +29,11 @@ std::vector<Threat> BattleManager::ComingThreats() const {
 
 FireControlProbe BattleManager::CoverProbe() {
     PlayControler& pools = *PlayControler::Instance();
-    auto& stand_in = pools.Spare(PoolKind::AttackMissile).Get<AttackMissile>();
-    return {.stand_in = stand_in,
+    auto& spareMissile = pools.Spare(PoolKind::AttackMissile).Get<AttackMissile>();
+    return {.spareMissile = spareMissile,
             .interceptor = pools.Spare(PoolKind::DefenseWeapon).Get<DefenseWeapon>(),
             .sightingLayer = contact::kRadar,
-            .missileLayer = stand_in.warhead().object().layer(),
+            .missileLayer = spareMissile.warhead().object().layer(),
             .engagement = [this](const Missile& missile) { return MissileEngagement(missile); }};
 }
 

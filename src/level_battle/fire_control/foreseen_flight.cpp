@@ -41,11 +41,11 @@ Cover Graver(Cover a, Cover b) {
 ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireControl)
     : batteries(defence.batteries),
       probe(std::move(fireControl)),
-      warhead(probe.stand_in.warhead().worldRadius()),
+      warhead(probe.spareMissile.warhead().worldRadius()),
       blastRadius(
           PlayControler::Instance()->Spare(PoolKind::DefenseEffect).Get<CircleCollider>().worldRadius()) {
     // It is never drawn, so it need not turn its nose along its way.
-    probe.stand_in.baseTransfom = nullptr;
+    probe.spareMissile.baseTransfom = nullptr;
     probe.interceptor.baseTransfom = nullptr;
 
     std::vector<const Defender*> units;
@@ -56,7 +56,7 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
     add(defence.guns);
     std::ranges::sort(units);
 
-    Engine& engine = probe.stand_in.engine();
+    Engine& engine = probe.spareMissile.engine();
     const LayerMatrix& layers = engine.physics.layers;
     const LayerId missile = layers.id(probe.missileLayer);
     const LayerId blast = layers.id(contact::kAttackMissileRadius);
@@ -81,7 +81,7 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
             extend(rings.back().shape.bounds, warhead);
             return;
         }
-        const Missile::Ending ending = probe.stand_in.EndingOn(layers.name(layer));
+        const Missile::Ending ending = probe.spareMissile.EndingOn(layers.name(layer));
         if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
         Obstacle obstacle{collider.outline(), ending};
         obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
@@ -120,7 +120,7 @@ std::vector<float> ForeseenField::Signature() const {
 }
 
 Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
-    Missile& missile = probe.stand_in;
+    Missile& missile = probe.spareMissile;
     missile.Rehearse(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
     // The way before all that matters, and before its aim, is passed over at once.
     const bool leftwards = shot.aimX < shot.launch.x;

@@ -47,7 +47,7 @@ Cover Graver(Cover a, Cover b);
 /// What a battle lends the judgement: a missile and an interceptor of its own, never launched, and how its
 /// fire control reads such a missile where it is.
 struct FireControlProbe {
-    Missile& stand_in;
+    Missile& spareMissile;
     DefenseWeapon& interceptor;
     /// The layer of the rings whose contact calls the defending side's fire control.
     std::string_view sightingLayer;
@@ -137,7 +137,7 @@ private:
         }
     };
 
-    /// Sets the stand-in out along the shot, from where it comes to the stretch that matters.
+    /// Sets the spare missile out along the shot, from where it comes to the stretch that matters.
     Missile& Launch(const Shot& shot, const Stretch& stretch);
     /// The first obstacle that the warhead touches, if any.
     const Obstacle* Struck(Vec2 at) const;

@@ -59,7 +59,7 @@ void GameMenuControl::OnEndGame(bool isWin) {
     btnPlayPause->Get<Button>().interactable = true;
     menuTitle->SetKey(isWin ? "win" : "loss");
     // Only these two end a level: every wave held off wins it, and the fall of the last building loses it.
-    menuReason->SetKey(isWin ? "level_end_cleared" : LossLine(BattleManager::Instance()->LossBreach()));
+    menuReason->SetKey(isWin ? "level_end_cleared" : LossLine(BattleManager::Instance()->CostliestBreach()));
     menuContinue->SetActive(false);
     OnMenu();
 }
