@@ -15,17 +15,8 @@ constexpr float kVehicleShotHeight = 2;
 
 using Defenders = std::vector<const Defender*>;
 
-/// Those of one kind, or all for no kind: buildings, batteries, radars and guns, in that order.
 Defenders ListDefenders(const BaseManager& base, std::optional<TargetTag> kind = std::nullopt) {
-    Defenders listed;
-    const auto add = [&](TargetTag tag, const auto& units) {
-        if (kind.value_or(tag) == tag) listed.insert(listed.end(), units.begin(), units.end());
-    };
-    add(TargetTag::Building, base.buildings);
-    add(TargetTag::AntiAir, base.antiAirs);
-    add(TargetTag::Radar, base.radars);
-    add(TargetTag::AntiTank, base.antiTanks);
-    return listed;
+    return base.defence().units(kind);
 }
 
 const Defender& PickOne(const Defenders& defenders, Random& random) {

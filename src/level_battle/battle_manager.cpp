@@ -114,8 +114,7 @@ Breach BattleManager::WhyUnanswered(const AttackMissile& attack) {
     // Out of reach here; a radar that saw it elsewhere on its way might have let a battery meet it.
     const Shot flight{attack.startPosition, attack.endPosition.x, attack.maxHeight, attack.maxMoveSpeed,
                       attack.mach};
-    const Cover cover =
-        ForeseenField({buildings, antiAirs, radars, antiTanks}, CoverProbe()).Fly(flight).cover;
+    const Cover cover = ForeseenField(defence(), CoverProbe()).Fly(flight).cover;
     return cover == Cover::OutOfReach ? Breach::OutOfReach : Breach::Unseen;
 }
 

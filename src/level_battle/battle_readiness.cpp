@@ -38,11 +38,11 @@ FireControlProbe BattleManager::CoverProbe() {
 }
 
 const Verdict& BattleManager::BaseCover() {
-    return cover.Settle({buildings, antiAirs, radars, antiTanks}, ComingThreats(), CoverProbe());
+    return cover.Settle(defence(), ComingThreats(), CoverProbe());
 }
 
 CoverWatch& BattleManager::FollowCover() {
-    cover.Follow({buildings, antiAirs, radars, antiTanks}, ComingThreats(), CoverProbe(), kJudgingPerPicture);
+    cover.Follow(defence(), ComingThreats(), CoverProbe(), kJudgingPerPicture);
     return cover;
 }
 

@@ -144,9 +144,7 @@ protected:
         StartLevel();
     }
 
-    static Defence defence() {
-        return {battle().buildings, battle().antiAirs, battle().radars, battle().antiTanks};
-    }
+    static Defence defence() { return battle().defence(); }
 
     /// Makes the units hard to kill, and the batteries well stocked.
     static void Harden() {

@@ -1,36 +1,18 @@
 #include "level_battle/advice/advice_line.h"
 
-#include "battlefield/defenders/anti_air.h"
-#include "battlefield/defenders/anti_tank.h"
-#include "battlefield/defenders/building.h"
-#include "battlefield/defenders/radar.h"
+#include <algorithm>
 
 namespace skarnwall {
-namespace {
-
-/// Each unit of the defence, in its order.
-template <typename Visit>
-void ForEachUnit(const Defence& defence, Visit visit) {
-    for (const Defender* unit : defence.buildings) visit(*unit);
-    for (const Defender* unit : defence.radars) visit(*unit);
-    for (const Defender* unit : defence.batteries) visit(*unit);
-    for (const Defender* unit : defence.guns) visit(*unit);
-}
-
-}  // namespace
 
 std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence) {
-    std::vector<const Defender*> found;
-    ForEachUnit(defence, [&](const Defender& unit) {
-        if (verdict.of(unit) != Cover::Guarded) found.push_back(&unit);
-    });
+    std::vector<const Defender*> found = defence.units();
+    std::erase_if(found, [&verdict](const Defender* unit) { return verdict.of(*unit) == Cover::Guarded; });
     return found;
 }
 
 bool AnyFalls(const Verdict& verdict, Cover cover, const Defence& defence) {
-    bool any = false;
-    ForEachUnit(defence, [&](const Defender& unit) { any = any || verdict.of(unit) == cover; });
-    return any;
+    return std::ranges::any_of(defence.units(),
+                               [&](const Defender* unit) { return verdict.of(*unit) == cover; });
 }
 
 std::optional<AdviceLine> BaseGap(bool builds, const Defence& defence,

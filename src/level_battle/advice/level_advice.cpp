@@ -17,7 +17,7 @@ constexpr GapKeys kGaps{.building = "advice_building",
 AdviceLine LevelAdvice(BattleManager& battle) {
     if (!battle.step || battle.ended || !battle.isPlay) return {};
     if (!battle.isAttack) {
-        const Defence defence{battle.buildings, battle.antiAirs, battle.radars, battle.antiTanks};
+        const Defence defence = battle.defence();
         const auto judge = [&battle]() -> const Verdict& { return battle.FollowCover().verdict(); };
         if (auto gap = BaseGap(!battle.buildings.empty(), defence, judge, kGaps)) return *std::move(gap);
     }

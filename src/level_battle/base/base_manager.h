@@ -10,6 +10,7 @@
 #include "core/records/result_data.h"
 #include "core/records/shop_rows.h"
 #include "level_battle/fire_control/battery_choice.h"
+#include "level_battle/fire_control/foreseen_flight.h"
 #include "platform/scene/game_object.h"
 #include "platform/signal.h"
 
@@ -62,6 +63,8 @@ public:
     std::vector<Radar*> radars;
     std::vector<AntiAir*> antiAirs;
     std::vector<AntiTank*> antiTanks;
+    /// Those four lists.
+    Defence defence() const { return {buildings, antiAirs, radars, antiTanks}; }
     /// Missiles and shells in flight.
     std::vector<GameObject*> enemies;
     /// Vehicles on the field.

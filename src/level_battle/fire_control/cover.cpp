@@ -65,9 +65,8 @@ struct Column {
     std::vector<Answer> answers;
 };
 
-template <typename Unit>
-void AimAtEach(std::set<Aim>& aims, std::span<Unit* const> units, bool behind) {
-    for (const Unit* unit : units) {
+void AimAtEach(std::set<Aim>& aims, const std::vector<const Defender*>& units, bool behind) {
+    for (const Defender* unit : units) {
         const float x = unit->object().position().x;
         const auto* building = dynamic_cast<const Building*>(unit);
         if (!behind || !building) {
@@ -96,16 +95,14 @@ std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const Foresee
         }
         return aims;
     }
-    const std::optional<TargetTag> wanted = threat.target;
-    const bool any = !wanted || (wanted == TargetTag::Building && defence.buildings.empty()) ||
-                     (wanted == TargetTag::AntiAir && defence.batteries.empty()) ||
-                     (wanted == TargetTag::Radar && defence.radars.empty()) ||
-                     (wanted == TargetTag::AntiTank && defence.guns.empty());
-    // A building's offset is drawn only where a building is the target.
-    if (any || wanted == TargetTag::Building) AimAtEach(aims, defence.buildings, threat.aimsBehind && !any);
-    if (any || wanted == TargetTag::AntiAir) AimAtEach(aims, defence.batteries, false);
-    if (any || wanted == TargetTag::Radar) AimAtEach(aims, defence.radars, false);
-    if (any || wanted == TargetTag::AntiTank) AimAtEach(aims, defence.guns, false);
+    // As the enemy aims: at a unit of the kind wanted, or, while none stands, at any unit, without the offset
+    // behind a building.
+    const std::vector<const Defender*> wanted = defence.units(threat.target);
+    if (wanted.empty()) {
+        AimAtEach(aims, defence.units(), false);
+    } else {
+        AimAtEach(aims, wanted, threat.aimsBehind);
+    }
     return aims;
 }
 

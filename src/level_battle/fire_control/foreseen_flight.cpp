@@ -33,6 +33,18 @@ float BlastRadius(int mach, BlastType type) {
 
 }  // namespace
 
+std::vector<const Defender*> Defence::units(std::optional<TargetTag> kind) const {
+    std::vector<const Defender*> listed;
+    const auto add = [&](TargetTag tag, const auto& list) {
+        if (kind.value_or(tag) == tag) listed.insert(listed.end(), list.begin(), list.end());
+    };
+    add(TargetTag::Building, buildings);
+    add(TargetTag::AntiAir, batteries);
+    add(TargetTag::Radar, radars);
+    add(TargetTag::AntiTank, guns);
+    return listed;
+}
+
 Cover Graver(Cover a, Cover b) {
     if (a == Cover::OutOfReach || b == Cover::OutOfReach) return Cover::OutOfReach;
     return a == Cover::Unseen || b == Cover::Unseen ? Cover::Unseen : Cover::Guarded;
@@ -48,12 +60,7 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
     probe.spareMissile.baseTransfom = nullptr;
     probe.interceptor.baseTransfom = nullptr;
 
-    std::vector<const Defender*> units;
-    const auto add = [&units](const auto& list) { units.insert(units.end(), list.begin(), list.end()); };
-    add(defence.buildings);
-    add(defence.batteries);
-    add(defence.radars);
-    add(defence.guns);
+    std::vector<const Defender*> units = defence.units();
     std::ranges::sort(units);
 
     Engine& engine = probe.spareMissile.engine();

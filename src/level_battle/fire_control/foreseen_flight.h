@@ -14,6 +14,7 @@
 #include "battlefield/attackers/missile.h"
 #include "core/pools/pool_kind.h"
 #include "core/records/battle_side.h"
+#include "core/records/campaign_data.h"
 #include "level_battle/fire_control/battery_choice.h"
 #include "platform/physics/collider.h"
 
@@ -31,6 +32,9 @@ struct Defence {
     std::span<AntiAir* const> batteries;
     std::span<Radar* const> radars;
     std::span<AntiTank* const> guns;
+
+    /// Those of one kind, or all for no kind: buildings, batteries, radars and guns, in that order.
+    std::vector<const Defender*> units(std::optional<TargetTag> kind = std::nullopt) const;
 };
 
 enum class Cover {
