@@ -99,14 +99,12 @@ FireControlProbe BattleController::CoverProbe(const PlayerState& defender) {
 
 const Verdict& BattleController::CoverOf(const PlayerState& defender) {
     CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
-    return watch.Settle({defender.buildings, defender.antiAirs, defender.radars}, ThreatsTo(defender),
-                        CoverProbe(defender));
+    return watch.Settle(defender.defence(), ThreatsTo(defender), CoverProbe(defender));
 }
 
 CoverWatch& BattleController::FollowCover(const PlayerState& defender) {
     CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
-    watch.Follow({defender.buildings, defender.antiAirs, defender.radars}, ThreatsTo(defender),
-                 CoverProbe(defender), kJudgingPerPicture);
+    watch.Follow(defender.defence(), ThreatsTo(defender), CoverProbe(defender), kJudgingPerPicture);
     return watch;
 }
 

@@ -375,7 +375,7 @@ protected:
         return {side == BattleSide::Left ? depth : field::kDuelWidth - depth, 0};
     }
 
-    static Defence defence() { return {own().buildings, own().antiAirs, own().radars}; }
+    static Defence defence() { return own().defence(); }
 
     /// Buildings, batteries of `mach`'s level and radars at those depths from the side's own end.
     void Lay(BattleSide side, const LevelLayout& layout, int batteryLevel = 1) {

@@ -17,7 +17,7 @@ void HeavyBaseCover(benchmark::State& state) {
     long long steps = 0;
     for ([[maybe_unused]] auto _ : state) {
         CoverWatch watch;
-        benchmark::DoNotOptimize(watch.Settle({side.buildings, side.antiAirs, side.radars}, threats, probe));
+        benchmark::DoNotOptimize(watch.Settle(side.defence(), threats, probe));
         steps += watch.stepsFlown();
     }
     state.counters["buildings"] = static_cast<double>(side.buildings.size());

@@ -23,7 +23,7 @@ AdviceLine BaseAdvice(PlayerState& side) {
         .outOfReach = "duel_advice_uncovered",
         .radar = "duel_advice_radar",
         .seenLate = "duel_advice_radar_late"};
-    const Defence defence{side.buildings, side.antiAirs, side.radars};
+    const Defence defence = side.defence();
     const auto judge = [&side]() -> const Verdict& {
         return BattleController::Instance()->FollowCover(side).verdict();
     };

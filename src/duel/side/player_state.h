@@ -8,6 +8,7 @@
 
 #include "core/records/result_data.h"
 #include "duel/side/side_ledger.h"
+#include "level_battle/fire_control/foreseen_flight.h"
 #include "platform/random.h"
 #include "platform/signal.h"
 
@@ -55,6 +56,8 @@ public:
     std::vector<AntiAir*> antiAirs;
     std::vector<Building*> buildings;
     std::vector<Radar*> radars;
+    /// Those lists; a duel has no guns.
+    Defence defence() const { return {buildings, antiAirs, radars}; }
 
     /// Ordered to launch; a level's list is emptied when its fire loop ends.
     AttackStack attackStackRunning;
