@@ -14,8 +14,9 @@ std::vector<Threat> BattleManager::ComingThreats() const {
     if (!step) return threats;
     for (const Attack& attack : step->attacks) {
         if (attack.tag != AttackerTag::Rocket) continue;
-        // A missile is aimed unless its draw goes above `rate`: never so at a rate of 1.
-        const bool strays = attack.rate < 1;
+        // As `MissileAimX` aims: at a unit unless its draw goes above `rate`, never so at a rate of 1; and
+        // never with no target.
+        const bool strays = attack.rate < 1 || attack.targetTag == TargetTag::None;
         AddThreat(threats, {.launch = kMissileOrigin,
                             .mach = attack.mach,
                             .apex = {attack.heightFrom, attack.heightTo},

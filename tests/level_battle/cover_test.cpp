@@ -302,6 +302,20 @@ TEST_F(LevelCoverTest, MissesNoAnswerThatAFineSweepOfEachRangeFinds) {
     }
 }
 
+TEST_F(LevelCoverTest, LetsMissilesLandAnywhereWhereTheEnemyAimsThemSo) {
+    // A missile lands at random when its draw goes above its rate, or when it has no target.
+    const std::tuple<float, TargetTag, bool> attacks[] = {
+        {1, TargetTag::Building, false},
+        {0.5f, TargetTag::Building, true},
+        {1, TargetTag::None, true},
+    };
+    for (const auto& [rate, target, anywhere] : attacks) {
+        Wave(rate, target);
+        ASSERT_EQ(battle().ComingThreats().size(), 1);
+        EXPECT_EQ(battle().ComingThreats().front().anywhere.has_value(), anywhere) << rate;
+    }
+}
+
 TEST_F(LevelCoverTest, JudgesAgainWhenWhatItDependsOnChanges) {
     Wave(1);
     Building& building = AddBuilding(1, kBattery - 4);
