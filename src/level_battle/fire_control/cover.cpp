@@ -41,15 +41,6 @@ struct Aim {
     }
 };
 
-/// The answer to one way, as far as it tells ways apart.
-struct Answer {
-    Cover cover = Cover::Guarded;
-    int battery = -1;
-    int sighting = -1;
-
-    bool operator==(const Answer&) const = default;
-};
-
 /// One sweep over a range of apexes, at one aim and one speed.
 struct Column {
     size_t threat = 0;
@@ -201,16 +192,15 @@ struct CoverWatch::Judgement {
         };
         const float range = threat.apex.to - threat.apex.from;
         const int samples = std::clamp(static_cast<int>(std::ceil(range / kApexStride)), 1, kApexSteps);
-        const auto answer = [](const Fate& fate) { return Answer{fate.cover, fate.battery, fate.sighting}; };
         float lower = threat.apex.from;
         Fate below = fly(lower);
-        std::vector<Answer> answers{answer(below)};
+        std::vector<Answer> answers{below.answer()};
         for (int sample = 1; sample <= samples; ++sample) {
             const float upper =
                 threat.apex.from + range * static_cast<float>(sample) / static_cast<float>(samples);
             const Fate above = fly(upper);
             Refine(fly, lower, below, upper, above, kRefinements);
-            answers.push_back(answer(above));
+            answers.push_back(above.answer());
             lower = upper;
             below = above;
         }
@@ -221,7 +211,7 @@ struct CoverWatch::Judgement {
     template <typename Fly>
     static void Refine(const Fly& fly, float lower, const Fate& below, float upper, const Fate& above,
                        int depth) {
-        if (depth == 0 || below.sameAnswer(above)) return;
+        if (depth == 0 || below.answer() == above.answer()) return;
         const float middle = (lower + upper) / 2;
         const Fate between = fly(middle);
         Refine(fly, lower, below, middle, between, depth - 1);

@@ -71,6 +71,17 @@ struct Shot {
     int mach = 1;
 };
 
+/// How a way was answered, as far as it tells ways apart: where this changes along a range, the answer may
+/// lapse in between.
+struct Answer {
+    Cover cover = Cover::Guarded;
+    /// The battery, counted in the defence's order, and the sighting that answered it; -1 for none.
+    int battery = -1;
+    int sighting = -1;
+
+    bool operator==(const Answer&) const = default;
+};
+
 /// What became of a foreseen shot.
 struct Fate {
     /// Guarded when it was stopped before it struck, and high enough that its pieces harm nothing, or when
@@ -78,16 +89,13 @@ struct Fate {
     Cover cover = Cover::Guarded;
     /// The units that its blast would damage, should it strike.
     std::vector<const Defender*> damaged;
-    /// The battery, counted in the defence's order, and the sighting that answered it; -1 for none. Where
-    /// these change along a range, the answer may lapse in between.
+    /// As in `Answer`.
     int battery = -1;
     int sighting = -1;
     /// Where it was when that sighting called fire control.
     Vec2 sightedAt;
 
-    bool sameAnswer(const Fate& other) const {
-        return cover == other.cover && battery == other.battery && sighting == other.sighting;
-    }
+    Answer answer() const { return {cover, battery, sighting}; }
 };
 
 /// The base as a foreseen missile meets it, read off the colliders of the physics world by the missile's own
