@@ -104,6 +104,24 @@ Units FireOne(Driver& driver, const Defence& defence, Launch launch) {
     return hit;
 }
 
+/// The units that real missiles strike across the sweep, each launched by `launch(aim, apex, speed)` once
+/// every battery has reloaded.
+template <typename Launch>
+Units FireAcross(Driver& driver, const Defence& defence, const Sweep& sweep, Launch launch) {
+    Units struck;
+    for (const float aim : sweep.aims) {
+        for (const float apex : Steps(sweep.apex.from, sweep.apex.to, sweep.apexStep)) {
+            for (const float speed : sweep.speeds) {
+                driver.Until([&] { return std::ranges::none_of(defence.batteries, &AntiAir::locked); },
+                             "the reload");
+                const Units hit = FireOne(driver, defence, [&] { launch(aim, apex, speed); });
+                struck.insert(hit.begin(), hit.end());
+            }
+        }
+    }
+    return struck;
+}
+
 /// Of the foreseen ways of the threat that strike the unit, the middle one; none if none does.
 std::optional<Shot> Breakthrough(const Defence& defence, const FireControlProbe& probe, const Threat& threat,
                                  const Defender& unit) {
@@ -157,23 +175,12 @@ protected:
     /// The units that real missiles strike across the sweep.
     Units FireAcross(const Sweep& sweep) {
         Harden();
-        Units struck;
-        for (const float aim : sweep.aims) {
-            for (const float apex : Steps(sweep.apex.from, sweep.apex.to, sweep.apexStep)) {
-                for (const float speed : sweep.speeds) {
-                    driver().Until([] { return std::ranges::none_of(battle().antiAirs, &AntiAir::locked); },
-                                   "the reload");
-                    const Units hit = FireOne(driver(), defence(), [&] {
-                        GameObject& missile = root().Get();
-                        missile.Get<AttackMissile>().Init(BattleManager::kMissileOrigin, {aim, 0}, apex,
-                                                          speed, sweep.mach);
-                        battle().SpawnEnemies(missile);
-                    });
-                    struck.insert(hit.begin(), hit.end());
-                }
-            }
-        }
-        return struck;
+        return skarnwall::FireAcross(driver(), defence(), sweep, [&](float aim, float apex, float speed) {
+            GameObject& missile = root().Get();
+            missile.Get<AttackMissile>().Init(BattleManager::kMissileOrigin, {aim, 0}, apex, speed,
+                                              sweep.mach);
+            battle().SpawnEnemies(missile);
+        });
     }
 
     /// Whether a real missile on the way that the judgement finds unanswered strikes the unit.
@@ -425,25 +432,15 @@ protected:
             .contains(&unit);
     }
 
+    /// Aims are depths from the side's own end.
     Units FireAcross(const Sweep& sweep) {
-        Units struck;
-        for (const float depth : sweep.aims) {
-            for (const float apex : Steps(sweep.apex.from, sweep.apex.to, sweep.apexStep)) {
-                for (const float speed : sweep.speeds) {
-                    driver().Until([] { return std::ranges::none_of(own().antiAirs, &AntiAir::locked); },
-                                   "the reload");
-                    const Units hit = FireOne(driver(), defence(), [&] {
-                        duel().FireAttack({.speedFrom = speed,
-                                           .heightFrom = apex,
-                                           .mach = sweep.mach,
-                                           .position = Ground(own().side, depth)},
-                                          enemy().side);
-                    });
-                    struck.insert(hit.begin(), hit.end());
-                }
-            }
-        }
-        return struck;
+        return skarnwall::FireAcross(driver(), defence(), sweep, [&](float depth, float apex, float speed) {
+            duel().FireAttack({.speedFrom = speed,
+                               .heightFrom = apex,
+                               .mach = sweep.mach,
+                               .position = Ground(own().side, depth)},
+                              enemy().side);
+        });
     }
 };
 
