@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "battlefield/attackers/breach.h"
 #include "core/records/battle_side.h"
 #include "platform/math.h"
 
@@ -85,6 +86,8 @@ class LevelBattle : public Hook<LevelBattle>, public virtual BaseBattle {
 public:
     virtual Vec2 GetTankAttackRandomPos(bool matching) = 0;
     virtual void MatchWeaponsToMissiles(AttackMissile& attack) = 0;
+    /// Why the missile, which no ring has shown to fire control, got through to where it strikes.
+    virtual Breach WhyUnsighted(const AttackMissile& attack) = 0;
 
 protected:
     ~LevelBattle() = default;

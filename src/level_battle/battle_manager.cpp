@@ -64,6 +64,7 @@ void BattleManager::Reset() {
     resultLevel = {};
     breaches = {};
     lastBreach = Breach::None;
+    blindedBy.reset();
     step = nullptr;
     stepAttackFinish = waitingNextStep = isAttack = ended = false;
     InitGame();
@@ -105,17 +106,19 @@ void BattleManager::MatchWeaponsToMissiles(AttackMissile& attack) {
 }
 
 Breach BattleManager::WhyUnanswered(const AttackMissile& attack) {
-    switch (WhyNoBattery(antiAirs, MissileEngagement(attack), attack.mach)) {
-        case Refusal::Reloading: return Breach::Reloading;
-        case Refusal::NoInterceptors: return Breach::NoInterceptors;
-        case Refusal::NoBattery: return Breach::OutOfReach;
-        case Refusal::OutOfReach: break;
-    }
+    const Breach here = WhyNoBattery(antiAirs, MissileEngagement(attack), attack.mach);
     // Out of reach here; a radar that saw it elsewhere on its way might have let a battery meet it.
+    return here == Breach::OutOfReach ? WhyUnsighted(attack) : here;
+}
+
+Breach BattleManager::WhyUnsighted(const AttackMissile& attack) {
+    // One of no level bursts into nothing, and no foreseen flight is flown for it.
+    if (!IsMissileLevel(attack.mach)) return Breach::None;
     const Shot flight{attack.startPosition, attack.endPosition.x, attack.maxHeight, attack.maxMoveSpeed,
                       attack.mach};
-    const Cover cover = ForeseenField(defence(), CoverProbe()).Fly(flight).cover;
-    return cover == Cover::OutOfReach ? Breach::OutOfReach : Breach::Unseen;
+    // A way that the base would answer now was not answered then: no ring saw it in time.
+    const bool reached = ForeseenField(defence(), CoverProbe()).Fly(flight).breach != Breach::OutOfReach;
+    return reached ? Breach::Unseen : Breach::OutOfReach;
 }
 
 Breach BattleManager::CostliestBreach() const {

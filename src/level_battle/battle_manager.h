@@ -52,6 +52,8 @@ public:
     bool CheckTargetEneniesAmmoCapacity() const;
 
     void MatchWeaponsToMissiles(AttackMissile& attack) override;
+    /// Flown on the base as it stands now, so that a radar that has fallen since sees nothing.
+    Breach WhyUnsighted(const AttackMissile& attack) override;
     /// How the missiles got through that cost the most buildings; of equals, the last.
     Breach CostliestBreach() const;
 
@@ -94,7 +96,8 @@ private:
     /// The wave numbered one higher, or the first when there is none yet; null when none follows.
     static const Step* StepAfter(const Step* current);
 
-    /// Why fire control found no battery for the missile, as it will be told should the missile strike.
+    /// Why fire control found no battery for the missile that a ring showed it, as it will be told should the
+    /// missile strike.
     Breach WhyUnanswered(const AttackMissile& attack);
 
     CoverWatch cover;

@@ -54,5 +54,47 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
     }
 }
 
+class DuelAdviceTest : public DuelTest {
+protected:
+    /// Places the units at those depths from the side's own end.
+    void Place(float building, float battery, float radar) {
+        const auto at = [](float depth) { return Vec2{depth, 0}; };
+        Random dice(1);
+        BotController hands(own(), kHighestIntelligence, dice);
+        own().DragItemEndBuilding(hands.InstanceBuilding(1, at(building)));
+        own().DragItemEndAntiAir(hands.InstanceAntiAir(1, at(battery)));
+        own().DragItemEndRadar(hands.InstanceRadar(at(radar)));
+        own().antiAirMissile(1).count = 1;
+    }
+    static AdviceLine advice() {
+        duel().CoverOf(own());
+        AdviceLine line = BaseAdvice(own());
+        line.marked.clear();
+        return line;
+    }
+    static std::string price(Decimal amount) { return "$" + amount.text(); }
+};
+
+TEST_F(DuelAdviceTest, AsksForAnotherUnitAtItsPriceOrToWaitUntilOneCanBePlaced) {
+    Begin({BattleSide::Left});
+    Place(16, 24, 16);
+    own().balance = 1000;
+    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late", {price(own().radar.cost)}}));
+    own().balance = 0;
+    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late_wait"}));
+}
+
+TEST_F(DuelAdviceTest, SaysWhileTheEnemyCanFireMissilesThatNoBatteryStops) {
+    Begin({BattleSide::Left});
+    Place(16, 24, 26);
+    ASSERT_EQ(advice(), AdviceLine{});
+    enemy().attackData(3).locked = false;
+    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_outranked", {"3", price(own().antiAir(3).cost)}}));
+    Random dice(1);
+    BotController hands(own(), kHighestIntelligence, dice);
+    own().DragItemEndAntiAir(hands.InstanceAntiAir(3, {25, 0}));
+    EXPECT_NE(advice().key, "duel_advice_outranked");
+}
+
 }  // namespace
 }  // namespace skarnwall

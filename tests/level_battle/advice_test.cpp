@@ -1,7 +1,11 @@
 // What a level's advice line asks of a player whose base has a gap.
 #include "level_battle/advice/level_advice.h"
 
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
 #include "battlefield/defenders/building.h"
+#include "level_battle/fire_control/magazine.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/ui/label.h"
 #include "support/level_test.h"
@@ -33,6 +37,13 @@ protected:
     static std::vector<const Defender*> units(const std::vector<Unit*>& list) {
         return {list.begin(), list.end()};
     }
+    static std::string price(Decimal amount) { return "$" + amount.text(); }
+    /// A fresh start of the level, with these waves.
+    void Restart(std::vector<Step> steps) {
+        level.steps = std::move(steps);
+        battle().Reset();
+        battle().RestartGame();
+    }
 };
 
 /// Where units stand; a negative place leaves the unit out.
@@ -52,7 +63,7 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         {kBattery - 10, kBattery, -1, {"advice_radar"}},
         // So far ahead, its dome sees the missiles only once no battery can meet them.
         {kBattery - 10, kBattery, kBattery + 15, {"advice_radar_late"}},
-        {kBattery - 10, kBattery, kBattery + 4, {"advice_ammo", {3, 0}}},
+        {kBattery - 10, kBattery, kBattery + 4, {"advice_ammo", {"3", "0"}}},
     };
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(
@@ -62,7 +73,11 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         AddBuilding(1, layout.building);
         if (layout.battery >= 0) AddBattery(1, layout.battery);
         if (layout.radar >= 0) AddRadar(layout.radar);
-        EXPECT_EQ(advice(), layout.advice);
+        // The figures of the cover's lines are prices, which have their own test.
+        EXPECT_EQ(advice().key, layout.advice.key);
+        if (layout.advice.key == "advice_ammo") {
+            EXPECT_EQ(advice(), layout.advice);
+        }
         // The lines of a gap in the cover mark the building that would fall; without a radar, nothing is
         // seen.
         const bool falls = layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar" ||
@@ -78,8 +93,8 @@ TEST_F(LevelAdviceTest, MarksEveryUnitThatWouldFallWhateverItsCause) {
     AddRadar(kBattery + 15);
     // Out of reach in front, seen too late behind.
     const Verdict& verdict = battle().BaseCover();
-    ASSERT_EQ(verdict.of(ahead), Cover::OutOfReach);
-    ASSERT_EQ(verdict.of(behind), Cover::Unseen);
+    ASSERT_EQ(verdict.of(ahead), Breach::OutOfReach);
+    ASSERT_EQ(verdict.of(behind), Breach::Unseen);
     EXPECT_EQ(settled().key, "advice_uncovered");
     EXPECT_EQ(settled().marked, (std::vector<const Defender*>{&behind, &ahead}));
     // Once nothing is out of reach, the line speaks of the radar, and still marks all that would fall.
@@ -94,12 +109,12 @@ TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {
     AddBattery(1, kBattery);
     // Rounds of a level count only where a battery of that level stands, and a higher level stops a lower.
     const std::tuple<ByLevel<int>, bool, AdviceLine> stocks[] = {
-        {{{2, 0, 0, 0, 0}}, false, {"advice_ammo", {3, 2}}},
-        {{{2, 0, 5, 0, 0}}, false, {"advice_ammo", {3, 2}}},
+        {{{2, 0, 0, 0, 0}}, false, {"advice_ammo", {"3", "2"}}},
+        {{{2, 0, 5, 0, 0}}, false, {"advice_ammo", {"3", "2"}}},
         {{{3, 0, 0, 0, 0}}, false, {"advice_fire"}},
         {{{4, 0, 0, 0, 0}}, false, {"advice_fire"}},
         {{{1, 2, 0, 0, 0}}, true, {"advice_fire"}},
-        {{{0, 2, 0, 0, 0}}, true, {"advice_ammo", {3, 2}}},
+        {{{0, 2, 0, 0, 0}}, true, {"advice_ammo", {"3", "2"}}},
     };
     for (const auto& [stock, second, expected] : stocks) {
         if (second && battle().antiAirs.size() == 1) AddBattery(2, kBattery + 1);
@@ -115,15 +130,87 @@ TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
     AddBattery(1, kBattery);
     battle().rows.antiAirMissile(1).count = 1;
     driver().Tap("btnFire");
-    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave", {3, 1}}));
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave", {"3", "1"}}));
     driver().Until([] { return battle().rows.antiAirMissile(1).count == 0; }, "the first interceptor");
-    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave", {2, 0}}));
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave", {"2", "0"}}));
     // The line on the screen carries its figures.
     DrawList drawn;
     engine().Draw(drawn, engine().screenSize());
     EXPECT_EQ(driver().find("advice")->Get<Label>().text(),
               "Missiles still to come: 2. Interceptors that can stop them: 0. Buy more "
               "under Ammunition.");
+}
+
+TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) {
+    // A placed unit stays, so a gap in the cover asks for another one, at its price, or for a fresh start.
+    AddBuilding(1, kBattery + 9);
+    AddBattery(1, kBattery);
+    battle().balance = 1000;
+    EXPECT_EQ(advice(), (AdviceLine{"advice_uncovered", {price(battle().rows.antiAir(1).cost)}}));
+    battle().balance = 0;
+    EXPECT_EQ(advice(), AdviceLine{"advice_uncovered_restart"});
+
+    Restart(level.steps);
+    AddBuilding(1, kBattery - 10);
+    AddBattery(1, kBattery);
+    AddRadar(kBattery + 15);
+    battle().balance = 1000;
+    EXPECT_EQ(advice(), (AdviceLine{"advice_radar_late", {price(battle().rows.radar.cost)}}));
+    // Radars are only so many, whatever the money.
+    AddRadar(kBattery + 16);
+    EXPECT_EQ(advice(), AdviceLine{"advice_radar_late_restart"});
+}
+
+TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {
+    // Three missiles of level 1 and one of level 3, as the stand-in's first wave.
+    Restart({{1, 0, {Missile(1), Missile(1), Missile(1), Missile(3)}}});
+    AddBuilding(1, kBattery - 6);
+    AddBattery(1, kBattery);
+    AddRadar(kBattery + 2);
+    battle().rows.antiAirMissile(1).count = 5;
+    AntiAirInfo& third = battle().rows.antiAir(3);
+    third.unlocked = false;
+    EXPECT_EQ(advice(), (AdviceLine{"advice_outranked_locked", {"3", price(third.unlockCost)}}));
+    // The missile of level 3 is marked with what it would strike.
+    EXPECT_THAT(settled().marked, testing::Not(testing::IsEmpty()));
+    third.unlocked = true;
+    EXPECT_EQ(advice(), (AdviceLine{"advice_outranked", {"3", price(third.cost)}}));
+    // With a battery of level 3 beside, the rounds are counted from the level at which they fall short.
+    AddBattery(3, kBattery + 1);
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_level", {"3", "1", "0"}}));
+    battle().rows.antiAirMissile(3).count = 1;
+    EXPECT_EQ(advice(), AdviceLine{"advice_fire"});
+}
+
+TEST_F(LevelAdviceTest, CountsTheMissilesAboveALevelToTheLastOneInFlight) {
+    Restart({{1, 0, {Missile(2), Missile(2, 1)}}});
+    AddBuilding(1, kBattery - 6).hp = 100000;
+    AddBattery(2, kBattery);
+    AddRadar(kBattery + 2);
+    battle().rows.antiAirMissile(2).count = 0;
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_level", {"2", "2", "0"}}));
+    driver().Tap("btnFire");
+    driver().Until([] { return battle().enemies.size() == 2; }, "the last launch");
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave_level", {"2", "2", "0"}}));
+    driver().Until([] { return battle().enemies.size() == 1; }, "the first strike");
+    EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_wave_level", {"2", "1", "0"}}));
+}
+
+TEST(FindShortfallTest, NamesTheLowestLevelThatFallsShortAndHasMissilesOfItsOwn) {
+    const std::tuple<ByLevel<int>, ByLevel<int>, std::optional<Shortfall>> stocks[] = {
+        // Missiles by level, then rounds by level.
+        {{{3, 0, 1, 0, 0}}, {{5, 0, 0, 0, 0}}, Shortfall{3, 1, 0}},
+        {{{3, 0, 1, 0, 0}}, {{2, 0, 1, 0, 0}}, Shortfall{1, 4, 3}},
+        {{{3, 0, 1, 0, 0}}, {{3, 0, 1, 0, 0}}, std::nullopt},
+        // Rounds of a higher level stop lower missiles.
+        {{{0, 2, 0, 0, 0}}, {{0, 0, 2, 0, 0}}, std::nullopt},
+        {{{0, 1, 0, 1, 0}}, {{0, 0, 1, 0, 0}}, Shortfall{2, 2, 1}},
+        {{{1, 0, 0, 0, 2}}, {{9, 9, 9, 9, 1}}, Shortfall{5, 2, 1}},
+    };
+    for (const auto& [missiles, rounds, expected] : stocks) {
+        EXPECT_EQ(FindShortfall(missiles, rounds), expected)
+            << fmt::format("missiles {}, rounds {}", fmt::join(missiles, " "), fmt::join(rounds, " "));
+    }
 }
 
 }  // namespace

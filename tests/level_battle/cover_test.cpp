@@ -52,7 +52,7 @@ Units Judged(const Verdict& verdict, const Defence& defence) {
     Units units;
     const auto take = [&](const auto& list) {
         for (const Defender* unit : list) {
-            if (verdict.of(*unit) != Cover::Guarded) units.insert(unit);
+            if (verdict.of(*unit) != Breach::None) units.insert(unit);
         }
     };
     take(defence.buildings);
@@ -238,7 +238,7 @@ TEST_F(LevelCoverTest, FindsTheGapBetweenTwoBatteriesThatFailAtOppositeEndsOfThe
     Wave(1);
     Place({{20}, {12, 34.2f}, {38.2f}});
     Building& building = *battle().buildings.front();
-    EXPECT_NE(battle().BaseCover().of(building), Cover::Guarded);
+    EXPECT_NE(battle().BaseCover().of(building), Breach::None);
     EXPECT_TRUE(ConfirmedByARealMissile(building));
 }
 
@@ -248,7 +248,7 @@ TEST_F(LevelCoverTest, CountsAMissileThatStrikesATallBuildingBeforeItsIntercepto
     AddRadar(kBattery + 4);
     Building& tall = AddBuilding(kBuildingLevels, kBattery + 7);
     ASSERT_GT(tall.height, 9);
-    EXPECT_NE(battle().BaseCover().of(tall), Cover::Guarded);
+    EXPECT_NE(battle().BaseCover().of(tall), Breach::None);
     EXPECT_TRUE(ConfirmedByARealMissile(tall));
 }
 
@@ -381,13 +381,13 @@ TEST(VerdictTest, KeepsTheGraverCauseWhateverTheOrder) {
     const Radar first;
     const Radar second;
     Verdict verdict;
-    verdict.Add(first, Cover::Unseen);
-    verdict.Add(first, Cover::OutOfReach);
-    verdict.Add(second, Cover::OutOfReach);
-    verdict.Add(second, Cover::Unseen);
-    verdict.Add(second, Cover::Guarded);
-    EXPECT_EQ(verdict.of(first), Cover::OutOfReach);
-    EXPECT_EQ(verdict.of(second), Cover::OutOfReach);
+    verdict.Add(first, Breach::Unseen);
+    verdict.Add(first, Breach::OutOfReach);
+    verdict.Add(second, Breach::OutOfReach);
+    verdict.Add(second, Breach::Unseen);
+    verdict.Add(second, Breach::None);
+    EXPECT_EQ(verdict.of(first), Breach::OutOfReach);
+    EXPECT_EQ(verdict.of(second), Breach::OutOfReach);
 }
 
 class DuelCoverTest : public DuelTest {
@@ -478,7 +478,7 @@ TEST_F(DuelCoverTest, FindsTheUnguardedLayoutsThatRealMissilesBreakThrough) {
         SCOPED_TRACE(shown.what);
         Lay(BattleSide::Left, shown.layout);
         Building& building = *own().buildings.front();
-        EXPECT_NE(duel().CoverOf(own()).of(building), Cover::Guarded);
+        EXPECT_NE(duel().CoverOf(own()).of(building), Breach::None);
         EXPECT_TRUE(ConfirmedByARealMissile(building));
     }
 }

@@ -2,6 +2,7 @@
 #include "battlefield/attackers/attack_missile.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/shots/defense_weapon.h"
+#include "core/pools/pool_kind.h"
 #include "support/level_test.h"
 
 namespace skarnwall {
@@ -58,6 +59,83 @@ TEST_F(DefeatTest, TheLineNamesWhatLetTheMissilesThrough) {
         }
         driver().Until("menuTitle");
         driver().Expect("menuReason", loss.line);
+        driver().Tap("menuRestart");
+    }
+}
+
+/// A missile fired by hand at a place, once the one before has ended.
+struct Strike {
+    float aim;
+    int mach = 1;
+};
+
+struct Fall {
+    std::string_view cause;
+    std::vector<float> buildings;
+    float radar;
+    int interceptors;
+    std::vector<Strike> strikes;
+    std::string_view line;
+};
+
+TEST_F(DefeatTest, TheLineWeighsEveryUnitThatFell) {
+    constexpr float kBattery = 22;
+    constexpr float kAhead = kBattery + 10;
+    constexpr float kBehind = kBattery - 5;
+    const Fall falls[] = {
+        // The radar lies so far behind that no ring sees the missile before it strikes.
+        {"never seen, and out of reach",
+         {kAhead},
+         kBattery - 18,
+         5,
+         {{kAhead}},
+         "Your last building fell: no battery could reach the missiles."},
+        {"above every battery",
+         {kBehind},
+         kBattery + 4,
+         5,
+         {{kBehind, 2}},
+         "Your last building fell: no battery could reach the missiles."},
+        {"the radar struck by a stray missile",
+         {kBehind},
+         kBattery + 14,
+         5,
+         {{kBattery + 14}, {kBehind}},
+         "Your last building fell: your radar had fallen to a missile that no battery could reach, and no "
+         "missile was seen after it."},
+        // One each: the last decides.
+        {"two causes",
+         {kAhead, kBehind},
+         kBattery + 4,
+         0,
+         {{kAhead}, {kBehind}},
+         "Your last building fell: no interceptors of the missiles' level were left."},
+        {"the cause of more losses",
+         {kAhead, kAhead + 1, kBehind},
+         kBattery + 4,
+         0,
+         {{kAhead}, {kAhead + 1}, {kBehind}},
+         "Your last building fell: no battery could reach the missiles."},
+    };
+    level.steps = {{1, 0, {Missile(1)}}};
+    StartLevel();
+    for (const Fall& fall : falls) {
+        SCOPED_TRACE(fall.cause);
+        for (const float x : fall.buildings) AddBuilding(1, x);
+        AddBattery(1, kBattery);
+        AddRadar(fall.radar);
+        battle().rows.antiAirMissile(1).count = fall.interceptors;
+        for (const Strike& strike : fall.strikes) {
+            GameObject& missile = root().Get();
+            // Within the speeds of its level.
+            const auto speed = static_cast<float>(4 * strike.mach + 5);
+            missile.Get<AttackMissile>().Init(BattleManager::kMissileOrigin, {strike.aim, 0}, 34, speed,
+                                              strike.mach);
+            battle().SpawnEnemies(missile);
+            driver().Until([] { return root().pool(PoolKind::AttackMissile).inUse().empty(); }, "the strike");
+        }
+        driver().Until("menuTitle");
+        driver().Expect("menuReason", fall.line);
         driver().Tap("menuRestart");
     }
 }

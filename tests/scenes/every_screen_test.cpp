@@ -6,6 +6,9 @@
 #include "core/play_controler.h"
 #include "desktop/system/locations.h"
 #include "drive/controls.h"
+#include "duel/battle_controller.h"
+#include "duel/screen/advice.h"
+#include "level_battle/advice/level_advice.h"
 #include "menu/main_menu.h"
 #include "spar/match.h"
 #include "support/level_test.h"
@@ -143,6 +146,12 @@ protected:
             int interceptors = 3;
             std::vector<Attack> wave{Missile(1)};
         };
+        // The radar falls first, then the building to a missile that no radar saw.
+        const auto blinding = [](std::vector<Attack> atRadar) {
+            for (Attack& attack : atRadar) attack.targetTag = TargetTag::Radar;
+            atRadar.push_back(Missile(1, 8));
+            return atRadar;
+        };
         const Loss losses[] = {
             {.line = "level_end_out_of_reach", .building = kBattery + 10},
             // Far behind, the radar sees no missile before it is past meeting.
@@ -152,6 +161,11 @@ protected:
             {.line = "level_end_reload", .wave = {Missile(1), Missile(1)}},
             {.line = "level_end_missed"},
             {.line = "level_end_base_lost", .wave = {Vehicle(AttackerTag::Tank, 9)}},
+            {.line = "level_end_blind_out_of_reach", .radar = kBattery + 14, .wave = blinding({Missile(1)})},
+            {.line = "level_end_blind_unseen", .radar = kBattery - 14, .wave = blinding({Missile(1)})},
+            {.line = "level_end_blind_no_interceptors", .interceptors = 0, .wave = blinding({Missile(1)})},
+            {.line = "level_end_blind_reload", .wave = blinding({Missile(1), Missile(1)})},
+            {.line = "level_end_blind_missed", .wave = blinding({Missile(1)})},
         };
         level.name = root().chosenLevel->name;
         root().chosenLevel = &level;
@@ -166,7 +180,7 @@ protected:
             for (int round = 0; round < loss.interceptors; ++round)
                 script += "tap btnWeaponAntiAirMissileLv1\n";
             driver().RunScript(script + "tap btnFire");
-            if (loss.line == "level_end_missed") {
+            if (loss.line == "level_end_missed" || loss.line == "level_end_blind_missed") {
                 // The interceptor is taken off before it bursts.
                 driver().Until([] { return !root().pool(PoolKind::DefenseWeapon).inUse().empty(); },
                                "the launch");
@@ -174,6 +188,70 @@ protected:
             }
             Then(fmt::format("the defeat of {}", loss.line), "until menuTitle");
             EXPECT_EQ(driver().text("menuReason"), LocalizationManager::Instance()->GetText(loss.line));
+        }
+    }
+
+    /// The stand-in level once more for each gap that the advice line can name, from the defeat before. The
+    /// trays are left as a restart finds them.
+    void ReadEveryAdviceLine() {
+        constexpr float kBattery = 22;
+        struct Gap {
+            std::string_view line;
+            std::vector<Attack> wave{Missile(1)};
+            float building = kBattery - 6;
+            /// None when negative.
+            float radar = kBattery + 2;
+            /// Money after the drops, when it is to be cut.
+            std::optional<int> balance;
+            /// A battery of level 3 can be unlocked, or is on sale and placed too.
+            bool thirdLevel = false;
+            bool placeThird = false;
+            bool fire = false;
+        };
+        const Gap gaps[] = {
+            {.line = "advice_radar", .radar = -1},
+            {.line = "advice_uncovered", .building = kBattery + 10, .radar = -1, .balance = 1000},
+            {.line = "advice_uncovered_restart", .building = kBattery + 10, .radar = -1, .balance = 0},
+            {.line = "advice_radar_late", .building = kBattery - 10, .radar = kBattery + 15, .balance = 1000},
+            {.line = "advice_radar_late_restart",
+             .building = kBattery - 10,
+             .radar = kBattery + 15,
+             .balance = 0},
+            {.line = "advice_outranked_locked", .wave = {Missile(3)}},
+            {.line = "advice_outranked", .wave = {Missile(3)}, .thirdLevel = true},
+            {.line = "advice_ammo_level",
+             .wave = {Missile(1), Missile(3)},
+             .thirdLevel = true,
+             .placeThird = true},
+            {.line = "advice_ammo_wave_level",
+             .wave = {Missile(1), Missile(3, 30)},
+             .thirdLevel = true,
+             .placeThird = true,
+             .fire = true},
+        };
+        for (const Gap& gap : gaps) {
+            level.steps = {{1, 0, gap.wave}};
+            driver().RunScript("tap menuRestart\ntap btnBack");
+            AntiAirInfo& third = BattleManager::Instance()->rows.antiAir(3);
+            third.unlocked = gap.thirdLevel;
+            BattleManager::Instance()->balance = 100'000;
+            std::string script = fmt::format(
+                "tap btnCenterBuilding\ndrag btnBuildingLv1 {}\ntap btnBack\ntap btnCenterWeapon\n"
+                "drag btnWeaponAntiAirLv1 {}\n",
+                gap.building, kBattery);
+            if (gap.radar >= 0) script += fmt::format("drag btnWeaponRadar {}\n", gap.radar);
+            if (gap.placeThird) script += fmt::format("drag btnWeaponAntiAirLv3 {}\n", kBattery + 1);
+            // Rounds for every missile of level 1.
+            driver().RunScript(script +
+                               "tap btnBack\ntap btnCenterWar\ntap btnWeaponAntiAirMissileLv1\n"
+                               "tap btnWeaponAntiAirMissileLv1");
+            if (gap.balance) BattleManager::Instance()->balance = *gap.balance;
+            if (gap.fire) driver().RunScript("tap btnFire\nwait 2");
+            // As the line is a moment after the drops, once the judgement has been finished.
+            BattleManager::Instance()->BaseCover();
+            Then(fmt::format("the advice {}", gap.line), "wait 0.5");
+            EXPECT_EQ(LevelAdvice(*BattleManager::Instance()).key, gap.line);
+            driver().RunScript("tap btnPlayPause\nuntil menuRestart");
         }
     }
 
@@ -200,6 +278,59 @@ protected:
              "tap btnCenterBuilding\ndrag btnBuildingLv1 10\ntap btnBack\nuntil menuTitle");
         EXPECT_EQ(BattleController::Instance()->ending, DuelEnd::EnemyWithoutIncome);
     }
+
+    /// A duel against an idle opponent for each gap that the duel's advice line can name.
+    void ReadEveryDuelAdviceLine() {
+        constexpr float kBattery = 24;
+        struct Gap {
+            std::string_view line;
+            float building = kBattery - 8;
+            /// None when negative.
+            float battery = kBattery;
+            float radar = kBattery + 2;
+            bool rounds = true;
+            /// Money after the drops, when it is to be cut.
+            std::optional<int> balance;
+            /// The highest attack level that the opponent has unlocked.
+            int enemyLevel = 1;
+        };
+        const Gap gaps[] = {
+            {.line = "duel_advice_battery", .battery = -1, .radar = -1},
+            {.line = "duel_advice_radar", .radar = -1},
+            {.line = "duel_advice_uncovered", .building = kBattery + 9, .radar = -1, .balance = 1000},
+            {.line = "duel_advice_uncovered_wait", .building = kBattery + 9, .radar = -1, .balance = 0},
+            {.line = "duel_advice_radar_late",
+             .building = kBattery - 10,
+             .radar = kBattery - 7,
+             .balance = 1000},
+            {.line = "duel_advice_radar_late_wait",
+             .building = kBattery - 10,
+             .radar = kBattery - 7,
+             .balance = 0},
+            {.line = "duel_advice_outranked", .enemyLevel = 3},
+            {.line = "duel_advice_interceptors", .rounds = false},
+        };
+        for (const Gap& gap : gaps) {
+            BattleController& duel = StartDuel(engine(), driver(), {});
+            PlayerState& own = duel.LocalPlayer();
+            own.balance = 100'000;
+            std::string script = fmt::format(
+                "tap btnCenterBuilding\ndrag btnBuildingLv1 {}\ntap btnBack\ntap btnCenterWeapon\n",
+                gap.building);
+            if (gap.battery >= 0) script += fmt::format("drag btnWeaponAntiAirLv1 {}\n", gap.battery);
+            if (gap.radar >= 0) script += fmt::format("drag btnWeaponRadar {}\n", gap.radar);
+            script += "tap btnBack\n";
+            if (gap.rounds) script += "tap btnCenterWar\ntap btnWeaponAntiAirMissileLv1\ntap btnBack\n";
+            driver().RunScript(script);
+            if (gap.balance) own.balance = *gap.balance;
+            for (int level = 2; level <= gap.enemyLevel; ++level)
+                duel.EnenyPlayer().attackData(level).locked = false;
+            // As the line is a moment after the drops, once the judgement has been finished.
+            duel.CoverOf(own);
+            Then(fmt::format("the advice {}", gap.line), "wait 0.5");
+            EXPECT_EQ(BaseAdvice(own).key, gap.line);
+        }
+    }
 };
 
 TEST_P(EveryScreenTest, ReadsWhole) {
@@ -211,9 +342,11 @@ TEST_P(EveryScreenTest, ReadsWhole) {
     WalkTheMenu();
     WinTheFirstLevel();
     LoseTheLevelEveryWay();
+    ReadEveryAdviceLine();
     LoseTheFirstDuel();
     StandWithoutIncome();
     OutlastAnIdleEnemy();
+    ReadEveryDuelAdviceLine();
 
     // The download prompt of a first start, in the language that the profile keeps.
     Stop();

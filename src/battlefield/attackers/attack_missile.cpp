@@ -29,6 +29,7 @@ void AttackMissile::OnTriggerEnter(Collider& other) {
     const std::string_view layer = other.object().layer();
     LevelBattle* battle = LevelBattle::Live();
     if (const Ending ending = EndingOn(layer); ending != Ending::None && !destroyed) {
+        if (ending != Ending::Intercepted && !breach && battle) breach = battle->WhyUnsighted(*this);
         Explode(ending, Strike(other), battle);
         if (battle) battle->RemoveEnemies(object(), ending == Ending::Intercepted, mach);
         PlayControler::Instance()->Return(object());

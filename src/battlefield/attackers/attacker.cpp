@@ -24,7 +24,7 @@ void Attacker::Plan(Vec2 start, Vec2 end, float height, float launchSpeed) {
     maxHeight = height;
     speed = launchSpeed;
     locked = false;
-    breach = Breach::Unseen;
+    breach.reset();
 }
 
 void Attacker::TakeAim(Vec2 /*burstPoint*/) {

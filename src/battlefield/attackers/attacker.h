@@ -1,6 +1,8 @@
 // An enemy shot on its way to a point on the ground. Fire control predicts its path from this.
 #pragma once
 
+#include <optional>
+
 #include "battlefield/attackers/breach.h"
 #include "battlefield/shots/projectile.h"
 #include "platform/curve.h"
@@ -19,8 +21,8 @@ public:
     Curve trajectoryAnimationCurve;
     /// A battery has fired at it, so it calls fire control no more.
     bool locked = false;
-    /// Why it is still flying, should it strike.
-    Breach breach = Breach::Unseen;
+    /// Why fire control let it through, should it strike; none until fire control has been asked about it.
+    std::optional<Breach> breach;
 
     void Unlock() { locked = false; }
     /// A battery has fired at it, to burst at that point: it calls fire control no more.

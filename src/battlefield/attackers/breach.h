@@ -1,10 +1,12 @@
-// Why an attacker got through to what it struck, as fire control last found it.
+// Why an attacker got through to what it struck, or would get through: the one account that fire control
+// gives, that the judgement of a base foresees, and that a lost level's line names.
 #pragma once
 
 namespace skarnwall {
 
 enum class Breach {
-    /// Not a missile that fire control could have answered, such as a tank's shell.
+    /// Nothing got through: it was stopped, or would be. Also what a shot carries that fire control never
+    /// answers, such as a tank's.
     None,
     /// No battery of its level could reach it anywhere on its way.
     OutOfReach,
@@ -19,5 +21,11 @@ enum class Breach {
 };
 
 inline constexpr int kBreaches = static_cast<int>(Breach::Missed) + 1;
+
+/// The graver of two foreseen breaches: out of reach, which no radar can mend, before unseen, before none.
+constexpr Breach Graver(Breach a, Breach b) {
+    if (a == Breach::OutOfReach || b == Breach::OutOfReach) return Breach::OutOfReach;
+    return a == Breach::Unseen || b == Breach::Unseen ? Breach::Unseen : Breach::None;
+}
 
 }  // namespace skarnwall

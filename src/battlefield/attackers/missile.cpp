@@ -19,7 +19,7 @@ constexpr float kImpactVolume = 0.75f;
 void CreateEffect(const Missile& missile, BlastType type, Vec2 point) {
     if (!IsMissileLevel(missile.mach)) return;
     GameObject& blast = PlayControler::Instance()->GetBlast(missile.mach, type, point, missile.dame);
-    blast.Get<BomAmimation>().breach = missile.breach;
+    blast.Get<BomAmimation>().breach = missile.breach.value_or(Breach::None);
 }
 
 }  // namespace

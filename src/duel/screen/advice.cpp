@@ -12,23 +12,40 @@ bool CanIntercept(const PlayerState& side) {
     return false;
 }
 
+/// The highest level that the side has unlocked: it can fire no other.
+int HighestAttack(const PlayerState& enemy) {
+    for (int level = kMissileLevels; level >= 1; --level) {
+        if (!enemy.attackData(level).locked) return level;
+    }
+    return 0;
+}
+
 }  // namespace
 
 AdviceLine BaseAdvice(PlayerState& side) {
     if (side.viewsEnemyHalf() || side.openMenuInGame || side.activeMenu == DuelTray::Upgrades) return {};
-    // The first line says whence the enemy fires.
+    // The first line says whence the enemy fires. A duel sells every battery level, so none is locked.
     const GapKeys gaps{
         .building = side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left",
         .battery = "duel_advice_battery",
+        .outranked = "duel_advice_outranked",
+        .outrankedLocked = "duel_advice_outranked",
         .outOfReach = "duel_advice_uncovered",
+        .outOfReachStuck = "duel_advice_uncovered_wait",
         .radar = "duel_advice_radar",
-        .seenLate = "duel_advice_radar_late"};
-    const Defence defence = side.defence();
+        .seenLate = "duel_advice_radar_late",
+        .seenLateStuck = "duel_advice_radar_late_wait"};
+    // Buildings earn a duel's money, so a side without income still lacks them.
+    const BaseFacts base{.builds = side.income != 0,
+                         .defence = side.defence(),
+                         .highestThreat = HighestAttack(*side.enemy),
+                         .rows = side,
+                         .balance = side.balance,
+                         .mostRadars = side.radar.limit};
     const auto judge = [&side]() -> const Verdict& {
         return BattleController::Instance()->FollowCover(side).verdict();
     };
-    // Buildings earn a duel's money, so a side without income still lacks them.
-    if (auto gap = BaseGap(side.income != 0, defence, judge, gaps)) return *std::move(gap);
+    if (auto gap = BaseGap(base, judge, gaps)) return *std::move(gap);
     if (!CanIntercept(side)) return {"duel_advice_interceptors"};
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};

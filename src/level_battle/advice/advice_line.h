@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/records/shop_rows.h"
 #include "level_battle/fire_control/cover.h"
 
 namespace skarnwall {
@@ -14,7 +16,7 @@ namespace skarnwall {
 /// The key of a text, the figures for its blanks, and the units that it speaks of.
 struct AdviceLine {
     std::string_view key;
-    std::vector<int> figures;
+    std::vector<std::string> figures;
     std::vector<const Defender*> marked;
 
     bool operator==(const AdviceLine&) const = default;
@@ -23,23 +25,45 @@ struct AdviceLine {
 /// The units of the defence that the verdict finds would fall, in the defence's order.
 std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence);
 /// Whether the verdict finds that some unit would fall so.
-bool AnyFalls(const Verdict& verdict, Cover cover, const Defence& defence);
+bool AnyFalls(const Verdict& verdict, Breach breach, const Defence& defence);
 
-/// One battle's texts for the gaps that `BaseGap` tells.
+/// What the line reads off a battle's base.
+struct BaseFacts {
+    /// Some building stands, or earns.
+    bool builds = false;
+    Defence defence;
+    /// The highest level of missile that the enemy fires, or can fire; 0 for none.
+    int highestThreat = 0;
+    /// What more the base can buy: the shop's rows and the money on hand.
+    const ShopRows& rows;
+    Decimal balance;
+    /// Radars that may stand at once; 0 for no limit.
+    int mostRadars = 0;
+};
+
+/// One battle's texts for the gaps that `BaseGap` tells. A placed unit stays where it is, so a gap in the
+/// cover is mended by another unit; a `stuck` line says what to do when none can be placed now.
 struct GapKeys {
     std::string_view building;
     std::string_view battery;
-    /// Some unit would fall to missiles that no battery can stop.
+    /// Missiles come of a level that no standing battery can stop: the level, and the price of a battery that
+    /// can; or, when it is locked, of its unlocking.
+    std::string_view outranked;
+    std::string_view outrankedLocked;
+    /// Some unit would fall to missiles that no battery can stop: the price of another battery.
     std::string_view outOfReach;
+    std::string_view outOfReachStuck;
     std::string_view radar;
-    /// Some unit would fall to missiles that the radar sees too late.
+    /// Some unit would fall to missiles that the radar sees too late: the price of another radar.
     std::string_view seenLate;
+    std::string_view seenLateStuck;
 };
 
-/// The first gap of a base: no building, no battery, a unit out of reach (no radar mends that, and it holds
-/// without a radar too), no radar, a unit seen too late. A line that speaks of cover marks every unit that
-/// would fall, whatever the cause. `judge` is asked only once a building and a battery stand.
-std::optional<AdviceLine> BaseGap(bool builds, const Defence& defence,
-                                  const std::function<const Verdict&()>& judge, const GapKeys& keys);
+/// The first gap of a base: no building, no battery, missiles above every battery, a unit out of reach (no
+/// radar mends that, and it holds without a radar too), no radar, a unit seen too late. A line that speaks of
+/// cover marks every unit that would fall, whatever the cause. `judge` is asked only once a building and a
+/// battery stand.
+std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict&()>& judge,
+                                  const GapKeys& keys);
 
 }  // namespace skarnwall

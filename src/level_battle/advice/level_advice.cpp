@@ -8,22 +8,47 @@ namespace {
 
 constexpr GapKeys kGaps{.building = "advice_building",
                         .battery = "advice_battery",
+                        .outranked = "advice_outranked",
+                        .outrankedLocked = "advice_outranked_locked",
                         .outOfReach = "advice_uncovered",
+                        .outOfReachStuck = "advice_uncovered_restart",
                         .radar = "advice_radar",
-                        .seenLate = "advice_radar_late"};
+                        .seenLate = "advice_radar_late",
+                        .seenLateStuck = "advice_radar_late_restart"};
+
+int HighestLevel(const ByLevel<int>& missiles) {
+    for (int level = kMissileLevels; level >= 1; --level) {
+        if (missiles(level) > 0) return level;
+    }
+    return 0;
+}
+
+/// The missiles that the rounds fall short of, counted from the level at which they do.
+AdviceLine AmmoLine(const Shortfall& shortfall, bool waveRuns) {
+    const std::string missiles = std::to_string(shortfall.missiles);
+    const std::string rounds = std::to_string(shortfall.rounds);
+    if (shortfall.level == 1) return {waveRuns ? "advice_ammo_wave" : "advice_ammo", {missiles, rounds}};
+    return {waveRuns ? "advice_ammo_wave_level" : "advice_ammo_level",
+            {std::to_string(shortfall.level), missiles, rounds}};
+}
 
 }  // namespace
 
 AdviceLine LevelAdvice(BattleManager& battle) {
     if (!battle.step || battle.ended || !battle.isPlay) return {};
+    const ByLevel<int> ahead = battle.MissilesAhead();
     if (!battle.isAttack) {
-        const Defence defence = battle.defence();
+        const BaseFacts base{.builds = !battle.buildings.empty(),
+                             .defence = battle.defence(),
+                             .highestThreat = HighestLevel(ahead),
+                             .rows = battle.rows,
+                             .balance = battle.balance,
+                             .mostRadars = BaseManager::kMostRadars};
         const auto judge = [&battle]() -> const Verdict& { return battle.FollowCover().verdict(); };
-        if (auto gap = BaseGap(!battle.buildings.empty(), defence, judge, kGaps)) return *std::move(gap);
+        if (auto gap = BaseGap(base, judge, kGaps)) return *std::move(gap);
     }
-    if (const auto shortfall = FindShortfall(battle.MissilesAhead(), battle.RoundsAtHand())) {
-        return {battle.isAttack ? "advice_ammo_wave" : "advice_ammo",
-                {shortfall->missiles, shortfall->rounds}};
+    if (const auto shortfall = FindShortfall(ahead, battle.RoundsAtHand())) {
+        return AmmoLine(*shortfall, battle.isAttack);
     }
     if (!battle.antiTanks.empty() && battle.rows.antiTankMissile.count == 0) return {"advice_shells"};
     return battle.step->step == 1 && !battle.isAttack ? AdviceLine{"advice_fire"} : AdviceLine{};

@@ -68,6 +68,7 @@ void BaseManager::SpawnRadar(GameObject& obj) {
     SpendOnDefence(Place(rows.radar));
     ReloadActiveButton();
     radars.push_back(&obj.Get<Radar>());
+    blindedBy.reset();
 }
 
 void BaseManager::SpawnAntiAir(GameObject& obj) {
@@ -103,6 +104,7 @@ void BaseManager::RemoveBuilding(Building& building) {
 
 void BaseManager::RemoveRadar(Radar& radar) {
     if (std::erase(radars, &radar) == 0) return;
+    if (radars.empty()) blindedBy = radar.struckBy;
     CountLoss(rows.radar);
     unitLost.Emit(radar);
 }

@@ -3,6 +3,7 @@
 // base_manager.cpp.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battlefield/attackers/breach.h"
@@ -28,6 +29,8 @@ class BaseManager : public Component, public virtual BaseBattle {
 public:
     /// Intercept points below this are refused.
     static constexpr float minHeightDefense = 2;
+    /// Radars that may stand at once, whatever the radar row's own limit says.
+    static constexpr int kMostRadars = 2;
 
     // Set by the scene.
     ShopHud* hud = nullptr;
@@ -55,6 +58,8 @@ public:
     std::array<int, kBreaches> breaches{};
     /// The way through of the last building lost.
     Breach lastBreach = Breach::None;
+    /// How the missile got through that struck the last radar, while none has been placed since.
+    std::optional<Breach> blindedBy;
     /// Each unit that leaves the lists, destroyed.
     Signal<const Defender&> unitLost;
 

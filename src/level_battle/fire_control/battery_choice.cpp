@@ -65,18 +65,14 @@ bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engageme
     return ChooseIfAllWereReady(batteries, engagement, lowestLevel).matchAntiAir != nullptr;
 }
 
-Refusal WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
-    bool any = false;
+Breach WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
     bool reachedEmpty = false;
     for (AntiAir* battery : batteries) {
-        if (!CanStop(*battery, lowestLevel)) continue;
-        any = true;
-        if (!Reach(*battery, engagement)) continue;
-        if (engagement.stock(battery->level).count > 0) return Refusal::Reloading;
+        if (!CanStop(*battery, lowestLevel) || !Reach(*battery, engagement)) continue;
+        if (engagement.stock(battery->level).count > 0) return Breach::Reloading;
         reachedEmpty = true;
     }
-    if (!any) return Refusal::NoBattery;
-    return reachedEmpty ? Refusal::NoInterceptors : Refusal::OutOfReach;
+    return reachedEmpty ? Breach::NoInterceptors : Breach::OutOfReach;
 }
 
 }  // namespace skarnwall

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "battlefield/attackers/breach.h"
 #include "core/records/shop_rows.h"
 #include "level_battle/fire_control/intercept_geometry.h"
 
@@ -50,17 +51,9 @@ CorrectAntiAir ChooseIfAllWereReady(std::span<AntiAir* const> batteries, const E
 /// Whether some battery of a level that can stop the attacker could reach it, ready or not, stocked or not.
 bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
 
-/// Why `ChooseBattery` would find no battery, the most telling reason first.
-enum class Refusal {
-    /// Not one battery of a level that can stop it stands.
-    NoBattery,
-    /// One could reach it, but all such were reloading.
-    Reloading,
-    /// Every battery of its level that could have reached it had no round left.
-    NoInterceptors,
-    /// None of its level can reach it from where it is now.
-    OutOfReach,
-};
-Refusal WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
+/// Why `ChooseBattery` would find no battery, the most telling reason first: reloading, when one could reach
+/// it; no interceptors, when every one of its level that could had no round left; otherwise out of reach from
+/// where it is now, which a ring elsewhere on its way might not have been.
+Breach WhyNoBattery(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
 
 }  // namespace skarnwall

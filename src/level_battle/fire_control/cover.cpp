@@ -111,18 +111,18 @@ void AddThreat(std::vector<Threat>& threats, const Threat& threat) {
     if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
 }
 
-Cover Verdict::of(const Defender& unit) const {
-    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Cover>::first);
-    return found == threatened.end() ? Cover::Guarded : found->second;
+Breach Verdict::of(const Defender& unit) const {
+    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Breach>::first);
+    return found == threatened.end() ? Breach::None : found->second;
 }
 
-void Verdict::Add(const Defender& unit, Cover cover) {
-    if (cover == Cover::Guarded) return;
-    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Cover>::first);
+void Verdict::Add(const Defender& unit, Breach breach) {
+    if (breach == Breach::None) return;
+    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Breach>::first);
     if (found == threatened.end()) {
-        threatened.emplace_back(&unit, cover);
+        threatened.emplace_back(&unit, breach);
     } else {
-        found->second = Graver(found->second, cover);
+        found->second = Graver(found->second, breach);
     }
 }
 
@@ -187,7 +187,7 @@ struct CoverWatch::Judgement {
         const Threat& threat = grounds.threats[column.threat];
         const auto fly = [&](float apex) {
             Fate fate = field.Fly({threat.launch, column.aim.at(apex), apex, column.topSpeed, threat.mach});
-            for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.cover);
+            for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.breach);
             return fate;
         };
         const float range = threat.apex.to - threat.apex.from;

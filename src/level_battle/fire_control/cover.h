@@ -45,13 +45,14 @@ void AddThreat(std::vector<Threat>& threats, const Threat& threat);
 /// The units that would fall, and why; all others hold.
 class Verdict {
 public:
-    Cover of(const Defender& unit) const;
+    /// None for a unit that holds.
+    Breach of(const Defender& unit) const;
     bool holds() const { return threatened.empty(); }
-    /// Takes the graver of what it had for the unit and `cover`.
-    void Add(const Defender& unit, Cover cover);
+    /// Takes the graver of what it had for the unit and `breach`.
+    void Add(const Defender& unit, Breach breach);
 
 private:
-    std::vector<std::pair<const Defender*, Cover>> threatened;
+    std::vector<std::pair<const Defender*, Breach>> threatened;
 };
 
 /// The steps of foreseen flight that a judgement takes on in one picture: under 1 ms in the fullest duel

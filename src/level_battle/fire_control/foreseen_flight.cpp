@@ -45,11 +45,6 @@ std::vector<const Defender*> Defence::units(std::optional<TargetTag> kind) const
     return listed;
 }
 
-Cover Graver(Cover a, Cover b) {
-    if (a == Cover::OutOfReach || b == Cover::OutOfReach) return Cover::OutOfReach;
-    return a == Cover::Unseen || b == Cover::Unseen ? Cover::Unseen : Cover::Guarded;
-}
-
 ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireControl)
     : batteries(defence.batteries),
       probe(std::move(fireControl)),
@@ -198,7 +193,7 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
         if (stopped) {
             // Broken low enough, its pieces still fall on what stands below.
             fate.damaged = Damaged(at, BlastType::Broken, shot.mach);
-            if (!fate.damaged.empty()) fate.cover = Cover::OutOfReach;
+            if (!fate.damaged.empty()) fate.breach = Breach::OutOfReach;
             return fate;
         }
         Sight(missile, inside, interception, fate);
@@ -215,7 +210,7 @@ void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, 
     // A missile that a battery fired at and that struck all the same could not be stopped from where it was
     // met; one that none fired at may have been seen too late.
     const bool askWhy = unanswered && (!*unanswered || (*unanswered)(fate.damaged));
-    fate.cover = askWhy && Reachable(shot) ? Cover::Unseen : Cover::OutOfReach;
+    fate.breach = askWhy && Reachable(shot) ? Breach::Unseen : Breach::OutOfReach;
 }
 
 void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,

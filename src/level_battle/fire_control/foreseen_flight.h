@@ -37,17 +37,6 @@ struct Defence {
     std::vector<const Defender*> units(std::optional<TargetTag> kind = std::nullopt) const;
 };
 
-enum class Cover {
-    Guarded,
-    /// No battery of their level could stop them before they strike.
-    OutOfReach,
-    /// A battery could have met them on their way, but no radar ring saw them while it still could.
-    Unseen,
-};
-
-/// The graver of two: out of reach, which no radar can mend, before unseen.
-Cover Graver(Cover a, Cover b);
-
 /// What a battle lends the judgement: a missile and an interceptor of its own, never launched, and how its
 /// fire control reads such a missile where it is.
 struct FireControlProbe {
@@ -74,7 +63,7 @@ struct Shot {
 /// How a way was answered, as far as it tells ways apart: where this changes along a range, the answer may
 /// lapse in between.
 struct Answer {
-    Cover cover = Cover::Guarded;
+    Breach breach = Breach::None;
     /// The battery, counted in the defence's order, and the sighting that answered it; -1 for none.
     int battery = -1;
     int sighting = -1;
@@ -84,9 +73,9 @@ struct Answer {
 
 /// What became of a foreseen shot.
 struct Fate {
-    /// Guarded when it was stopped before it struck, and high enough that its pieces harm nothing, or when
-    /// only the interceptor's aim failed.
-    Cover cover = Cover::Guarded;
+    /// None when it was stopped before it struck, and high enough that its pieces harm nothing, or when only
+    /// the interceptor's aim failed; otherwise out of reach or unseen.
+    Breach breach = Breach::None;
     /// The units that its blast would damage, should it strike.
     std::vector<const Defender*> damaged;
     /// As in `Answer`.
@@ -95,7 +84,7 @@ struct Fate {
     /// Where it was when that sighting called fire control.
     Vec2 sightedAt;
 
-    Answer answer() const { return {cover, battery, sighting}; }
+    Answer answer() const { return {breach, battery, sighting}; }
 };
 
 /// The base as a foreseen missile meets it, read off the colliders of the physics world by the missile's own

@@ -8,7 +8,8 @@
 namespace skarnwall {
 
 struct Shortfall {
-    /// Missiles of some level or higher, and the rounds of those levels that could stop them.
+    /// Missiles of that level or higher, and the rounds of those levels that could stop them.
+    int level = 1;
     int missiles = 0;
     int rounds = 0;
 
@@ -17,7 +18,7 @@ struct Shortfall {
 
 /// A battery of level N answers missiles of levels 1 to N, so the rounds suffice exactly when, for every
 /// level, the missiles of that level or higher are no more than the rounds of those levels. The first level
-/// from 1 up at which they are not, or none.
+/// from 1 up at which they are not, raised to the next level that has missiles of its own; or none.
 std::optional<Shortfall> FindShortfall(const ByLevel<int>& missiles, const ByLevel<int>& rounds);
 
 }  // namespace skarnwall

@@ -40,8 +40,23 @@ void GameMenuControl::OnEndGamePrefix() const {
 
 namespace {
 
-/// What let the missiles through.
-std::string_view LossLine(Breach breach) {
+/// What let through the missile that struck the last radar, when the base was blind after it.
+std::string_view BlindLine(Breach breach) {
+    switch (breach) {
+        case Breach::OutOfReach: return "level_end_blind_out_of_reach";
+        case Breach::Unseen: return "level_end_blind_unseen";
+        case Breach::NoInterceptors: return "level_end_blind_no_interceptors";
+        case Breach::Reloading: return "level_end_blind_reload";
+        case Breach::Missed: return "level_end_blind_missed";
+        case Breach::None: break;
+    }
+    return "level_end_unseen";
+}
+
+/// What let the missiles through. Those that no radar saw after the last radar fell were let through by what
+/// felled it.
+std::string_view LossLine(Breach breach, std::optional<Breach> blindedBy) {
+    if (breach == Breach::Unseen && blindedBy) return BlindLine(*blindedBy);
     switch (breach) {
         case Breach::OutOfReach: return "level_end_out_of_reach";
         case Breach::Unseen: return "level_end_unseen";
@@ -59,7 +74,9 @@ void GameMenuControl::OnEndGame(bool isWin) {
     btnPlayPause->Get<Button>().interactable = true;
     menuTitle->SetKey(isWin ? "win" : "loss");
     // Only these two end a level: every wave held off wins it, and the fall of the last building loses it.
-    menuReason->SetKey(isWin ? "level_end_cleared" : LossLine(BattleManager::Instance()->CostliestBreach()));
+    menuReason->SetKey(
+        isWin ? "level_end_cleared"
+              : LossLine(BattleManager::Instance()->CostliestBreach(), BattleManager::Instance()->blindedBy));
     menuContinue->SetActive(false);
     OnMenu();
 }

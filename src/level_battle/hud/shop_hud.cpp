@@ -9,8 +9,6 @@
 namespace skarnwall {
 namespace {
 
-/// Whatever the radar row's own limit says.
-constexpr int kMostRadars = 2;
 constexpr float kCurtainSeconds = 0.5f;
 
 void ShowCount(const ShopCard& card, const UnitInfo& row) {
@@ -68,7 +66,7 @@ void ShopHud::InitBuildingLockAndUnlock(GameObject& obj, const BuildingInfo& bd,
 }
 
 void ShopHud::InitRadar(GameObject& obj, RadarInfo bd) const {
-    bd.limit = kMostRadars;
+    bd.limit = BaseManager::kMostRadars;
     const ShopCard card(obj);
     card.OfferUnit(bd, battle->balance);
     ShowCount(card, bd);

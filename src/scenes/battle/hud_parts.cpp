@@ -1,5 +1,6 @@
 #include "scenes/battle/hud_parts.h"
 
+#include <fmt/args.h>
 #include <fmt/core.h>
 
 #include "battlefield/defenders/building.h"
@@ -44,10 +45,9 @@ private:
 
 /// A line with figures is set as text, so that it follows the language only as it is made again.
 std::string FormatAdvice(const AdviceLine& advice) {
-    const LocalizationManager& texts = *LocalizationManager::Instance();
-    const std::vector<int>& figures = advice.figures;
-    return figures.size() == 1 ? texts.Format(advice.key, figures[0])
-                               : texts.Format(advice.key, figures[0], figures[1]);
+    fmt::dynamic_format_arg_store<fmt::format_context> figures;
+    for (const std::string& figure : advice.figures) figures.push_back(figure);
+    return LocalizationManager::Instance()->FormatWith(advice.key, figures);
 }
 
 }  // namespace
@@ -171,8 +171,8 @@ void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
 }
 
 Widget AddEndingLine(Widget body) {
-    constexpr float kHeight = 44;
-    return body.Text({}, theme::kBody.in(theme::kMuted)).Named("menuReason").Size(0, kHeight);
+    // Two lines: a cause can take a clause on what came before it.
+    return body.Text({}, theme::kBody.in(theme::kMuted)).Named("menuReason").Lines(2);
 }
 
 }  // namespace skarnwall
