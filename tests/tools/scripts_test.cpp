@@ -161,5 +161,19 @@ TEST(Tidy, TidiesTheWholeTreeWhereGitCannotTellWhatChanged) {
     }
 }
 
+TEST(Tidy, SaysWhyGitRefusesToReadTheTree) {
+    const BareMachine machine({"env"});
+    machine.StandIn("dpkg-query", "printf 'installed '");
+    machine.StandIn("cmake");
+    machine.StandIn("run-clang-tidy-14");
+    machine.StandIn("git", "echo 'fatal: detected dubious ownership in repository' >&2; exit 128");
+    const auto [code, output] = machine.Run({"tools/tidy", "--changed"});
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_THAT(output, HasSubstr("git cannot read"));
+    EXPECT_THAT(output,
+                HasSubstr("(fatal: detected dubious ownership in repository), so what changed is unknown; "
+                          "tidying the whole tree"));
+}
+
 }  // namespace
 }  // namespace skarnwall
