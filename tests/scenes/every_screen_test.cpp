@@ -10,6 +10,7 @@
 #include "duel/screen/advice.h"
 #include "level_battle/advice/level_advice.h"
 #include "menu/main_menu.h"
+#include "platform/drawing/draw_list.h"
 #include "spar/match.h"
 #include "support/level_test.h"
 
@@ -23,6 +24,9 @@ protected:
     void Look(std::string_view screen) {
         const Localization& texts = engine().localization;
         const auto& own = texts.entries(LocalizationManager::kTable, locale());
+        // A picture, as a screen shows one: what is posed before drawing, such as the advice line, is set.
+        DrawList picture;
+        engine().Draw(picture, engine().screenSize());
         engine().canvases.LayOut();
         for (Label* label : controls::Labels(engine())) {
             const std::string where =

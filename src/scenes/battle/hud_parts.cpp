@@ -155,7 +155,9 @@ void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
         holder.Panel(theme::kGlass.edged(theme::kTeal)).Size(0, 68).Row().Padding(24, 0).Hug().Hidden();
     plate.At(kTop, {0, -theme::kTouchSize - 2 * theme::kMargin - 4});
     plate.Icon("icons/info", 38).Tint(theme::kTeal);
-    Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).label();
+    // A line too long for the plate takes two, smaller, in the plate's whole height.
+    Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).Size(1500, 64).label();
+    line.style.wrap = true;
     holder.object()->Add<Flourish>(Animator::Time::Real, [plate, &line, pick = std::move(choose),
                                                           marks = Marks()](GameObject&, float) mutable {
         const AdviceLine advice = pick();
