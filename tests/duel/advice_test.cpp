@@ -81,7 +81,10 @@ TEST_F(DuelAdviceTest, AsksForAnotherUnitAtItsPriceOrToWaitUntilOneCanBePlaced) 
     own().balance = 1000;
     EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late", {price(own().radar.cost)}}));
     own().balance = 0;
-    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late_wait"}));
+    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late_wait", {price(own().radar.cost)}}));
+    // Waiting for money, empty batteries come first: interceptors can be bought now.
+    own().antiAirMissile(1).count = 0;
+    EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
 }
 
 TEST_F(DuelAdviceTest, SaysWhileTheEnemyCanFireMissilesThatNoBatteryStops) {

@@ -148,7 +148,7 @@ TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) 
     battle().balance = 1000;
     EXPECT_EQ(advice(), (AdviceLine{"advice_uncovered", {price(battle().rows.antiAir(1).cost)}}));
     battle().balance = 0;
-    EXPECT_EQ(advice(), AdviceLine{"advice_uncovered_restart"});
+    EXPECT_EQ(advice(), (AdviceLine{"advice_uncovered_restart", {price(battle().rows.antiAir(1).cost)}}));
 
     Restart(level.steps);
     AddBuilding(1, kBattery - 10);
@@ -158,7 +158,7 @@ TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) 
     EXPECT_EQ(advice(), (AdviceLine{"advice_radar_late", {price(battle().rows.radar.cost)}}));
     // Radars are only so many, whatever the money.
     AddRadar(kBattery + 16);
-    EXPECT_EQ(advice(), AdviceLine{"advice_radar_late_restart"});
+    EXPECT_EQ(advice(), (AdviceLine{"advice_radar_late_restart", {price(battle().rows.radar.cost)}}));
 }
 
 TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {

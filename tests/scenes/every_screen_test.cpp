@@ -33,6 +33,7 @@ protected:
                 fmt::format("{} on {}: \"{}\"", controls::Path(label->object()), screen, label->text());
             EXPECT_TRUE(label->key().empty() || own.contains(label->key())) << "not translated: " << where;
             if (label->key().empty()) ExpectNoEnglishLine(label->text(), own, where);
+            EXPECT_EQ(label->text().find("{}"), std::string_view::npos) << "a blank left unfilled: " << where;
             const TextMetrics metrics = label->metrics();
             EXPECT_FALSE(metrics.missingGlyphs) << "a glyph is missing: " << where;
             EXPECT_TRUE(metrics.fits)

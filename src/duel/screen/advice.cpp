@@ -45,7 +45,10 @@ AdviceLine BaseAdvice(PlayerState& side) {
     const auto judge = [&side]() -> const Verdict& {
         return BattleController::Instance()->FollowCover(side).verdict();
     };
-    if (auto gap = BaseGap(base, judge, gaps)) return *std::move(gap);
+    std::optional<AdviceLine> gap = BaseGap(base, judge, gaps);
+    // A gap that waits for money yields to interceptors, which empty batteries lack now.
+    const bool waits = gap && (gap->key == gaps.outOfReachStuck || gap->key == gaps.seenLateStuck);
+    if (gap && !(waits && !CanIntercept(side))) return *std::move(gap);
     if (!CanIntercept(side)) return {"duel_advice_interceptors"};
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};

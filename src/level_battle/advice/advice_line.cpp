@@ -23,11 +23,10 @@ Offer OfferOf(const UnitInfo& row, Decimal balance, int limit) {
 }
 
 /// A placed unit cannot be moved: another is placed where it is needed, or, when none can be now, the stuck
-/// line says what to do instead.
+/// line says what to do instead. Both may name the price.
 AdviceLine Remedy(std::string_view key, std::string_view stuck, const Offer& offer,
                   std::vector<const Defender*> falling) {
-    if (offer.open) return {key, {offer.price}, std::move(falling)};
-    return {stuck, {}, std::move(falling)};
+    return {offer.open ? key : stuck, {offer.price}, std::move(falling)};
 }
 
 int HighestBattery(const Defence& defence) {
