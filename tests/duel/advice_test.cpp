@@ -96,7 +96,10 @@ TEST_F(DuelAdviceTest, SaysWhileTheEnemyCanFireMissilesThatNoBatteryStops) {
     Random dice(1);
     BotController hands(own(), kHighestIntelligence, dice);
     own().DragItemEndAntiAir(hands.InstanceAntiAir(3, {25, 0}));
-    EXPECT_NE(advice().key, "duel_advice_outranked");
+    // Rounds of level 1 stop none of them.
+    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_interceptors_level", {"3"}}));
+    own().antiAirMissile(3).count = 1;
+    EXPECT_EQ(advice(), AdviceLine{});
 }
 
 }  // namespace

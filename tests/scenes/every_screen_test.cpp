@@ -298,6 +298,8 @@ protected:
             std::optional<int> balance;
             /// The highest attack level that the opponent has unlocked.
             int enemyLevel = 1;
+            /// A battery of level 3 stands beside, without rounds.
+            bool thirdLevel = false;
         };
         const Gap gaps[] = {
             {.line = "duel_advice_battery", .battery = -1, .radar = -1},
@@ -314,6 +316,7 @@ protected:
              .balance = 0},
             {.line = "duel_advice_outranked", .enemyLevel = 3},
             {.line = "duel_advice_interceptors", .rounds = false},
+            {.line = "duel_advice_interceptors_level", .enemyLevel = 3, .thirdLevel = true},
         };
         for (const Gap& gap : gaps) {
             BattleController& duel = StartDuel(engine(), driver(), {});
@@ -324,6 +327,7 @@ protected:
                 gap.building);
             if (gap.battery >= 0) script += fmt::format("drag btnWeaponAntiAirLv1 {}\n", gap.battery);
             if (gap.radar >= 0) script += fmt::format("drag btnWeaponRadar {}\n", gap.radar);
+            if (gap.thirdLevel) script += fmt::format("drag btnWeaponAntiAirLv3 {}\n", kBattery + 4);
             script += "tap btnBack\n";
             if (gap.rounds) script += "tap btnCenterWar\ntap btnWeaponAntiAirMissileLv1\ntap btnBack\n";
             driver().RunScript(script);

@@ -1,12 +1,16 @@
 #include "duel/screen/advice.h"
 
+#include <algorithm>
+
 #include "duel/battle_controller.h"
 
 namespace skarnwall {
 namespace {
 
-bool CanIntercept(const PlayerState& side) {
-    for (int level = 1; level <= kMissileLevels; ++level) {
+/// Some battery that stops the highest level of the enemy's missiles has rounds of its own level; with none
+/// unlocked, any battery.
+bool CanIntercept(const PlayerState& side, int highestThreat) {
+    for (int level = std::max(highestThreat, 1); level <= kMissileLevels; ++level) {
         if (side.antiAir(level).count > 0 && side.antiAirMissile(level).count > 0) return true;
     }
     return false;
@@ -46,10 +50,14 @@ AdviceLine BaseAdvice(PlayerState& side) {
         return BattleController::Instance()->FollowCover(side).verdict();
     };
     std::optional<AdviceLine> gap = BaseGap(base, judge, gaps);
+    const bool intercepts = CanIntercept(side, base.highestThreat);
     // A gap that waits for money yields to interceptors, which empty batteries lack now.
     const bool waits = gap && (gap->key == gaps.outOfReachStuck || gap->key == gaps.seenLateStuck);
-    if (gap && !(waits && !CanIntercept(side))) return *std::move(gap);
-    if (!CanIntercept(side)) return {"duel_advice_interceptors"};
+    if (gap && !(waits && !intercepts)) return *std::move(gap);
+    if (!intercepts) {
+        if (base.highestThreat <= 1) return {"duel_advice_interceptors"};
+        return {"duel_advice_interceptors_level", {std::to_string(base.highestThreat)}};
+    }
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};
 }
