@@ -2,8 +2,12 @@
 // base.
 #include <benchmark/benchmark.h>
 
+#include "battlefield/attackers/attack_missile.h"
+#include "bench/heavy_level.h"
 #include "bench/live_duel.h"
+#include "core/play_controler.h"
 #include "duel/battle_controller.h"
+#include "level_battle/battle_manager.h"
 
 namespace skarnwall {
 namespace {
@@ -36,8 +40,22 @@ void FollowSettled(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(duel.FollowCover(side));
 }
 
+/// What a missile that no ring saw costs as it strikes, when the level judges why it got through: one
+/// foreseen flight at the fullest level base, in the contact's own frame.
+void UnsightedStrike(benchmark::State& state) {
+    HeavyLevel level;
+    BattleManager& battle = HeavyLevel::battle();
+    GameObject& body = PlayControler::Instance()->Get();
+    auto& missile = body.Get<AttackMissile>();
+    // The fastest of the highest level, aimed into the middle of the buildings.
+    missile.Init(BattleManager::kMissileOrigin, {9, 0}, 44, 29, 5);
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(battle.WhyUnsighted(missile));
+    PlayControler::Instance()->Return(body);
+}
+
 }  // namespace
 
+BENCHMARK(UnsightedStrike)->Name("Cover/UnsightedStrike")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeavyBaseCover)->Name("Cover/HeavyDuel")->Unit(benchmark::kMillisecond);
 BENCHMARK(FollowSettled)->Name("Cover/FollowSettled")->Unit(benchmark::kMicrosecond);
 
