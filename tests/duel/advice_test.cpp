@@ -23,11 +23,11 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
     const Layout layouts[] = {
         {10, -1, -1, 0, "duel_advice_battery"},
         // No battery reaches a building so far in front of it, and no radar would mend that.
-        {kBattery + 9, kBattery, -1, 0, "duel_advice_uncovered"},
+        {kBattery + 9, kBattery, -1, 1, "duel_advice_uncovered"},
         {kBattery - 8, kBattery, -1, 0, "duel_advice_radar"},
         // Among the buildings behind the battery, its dome sees the missiles that fall about the battery only
         // once they are past meeting.
-        {kBattery - 8, kBattery, kBattery - 8, 0, "duel_advice_radar_late"},
+        {kBattery - 8, kBattery, kBattery - 8, 1, "duel_advice_radar_late"},
         {kBattery - 8, kBattery, kBattery + 2, 0, "duel_advice_interceptors"},
         {kBattery - 8, kBattery, kBattery + 2, 1, ""},
     };
@@ -82,8 +82,10 @@ TEST_F(DuelAdviceTest, AsksForAnotherUnitAtItsPriceOrToWaitUntilOneCanBePlaced) 
     EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late", {price(own().radar.cost)}}));
     own().balance = 0;
     EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late_wait", {price(own().radar.cost)}}));
-    // Waiting for money, empty batteries come first: interceptors can be bought now.
+    // Empty batteries come before a gap in the cover, which no layout mends without rounds.
     own().antiAirMissile(1).count = 0;
+    EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
+    own().balance = 1000;
     EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
 }
 

@@ -51,9 +51,10 @@ AdviceLine BaseAdvice(PlayerState& side) {
     };
     std::optional<AdviceLine> gap = BaseGap(base, judge, gaps);
     const bool intercepts = CanIntercept(side, base.highestThreat);
-    // A gap that waits for money yields to interceptors, which empty batteries lack now.
-    const bool waits = gap && (gap->key == gaps.outOfReachStuck || gap->key == gaps.seenLateStuck);
-    if (gap && !(waits && !intercepts)) return *std::move(gap);
+    // Without rounds of the level that the enemy fires, no layout holds: they come before the cover's gaps.
+    const bool lacksUnit = gap && (gap->key == gaps.building || gap->key == gaps.battery ||
+                                   gap->key == gaps.outranked || gap->key == gaps.radar);
+    if (gap && (lacksUnit || intercepts)) return *std::move(gap);
     if (!intercepts) {
         if (base.highestThreat <= 1) return {"duel_advice_interceptors"};
         return {"duel_advice_interceptors_level", {std::to_string(base.highestThreat)}};
