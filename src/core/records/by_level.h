@@ -38,4 +38,13 @@ struct ByLevel {
 template <typename T>
 using ByBuilding = ByLevel<T, kBuildingLevels>;
 
+/// The highest missile level for which `holds(level)`, or 0 for none.
+template <typename Holds>
+constexpr int HighestLevel(Holds holds) {
+    for (int level = kMissileLevels; level >= 1; --level) {
+        if (holds(level)) return level;
+    }
+    return 0;
+}
+
 }  // namespace skarnwall

@@ -16,12 +16,11 @@ bool CanIntercept(const PlayerState& side, int highestThreat) {
     return false;
 }
 
-/// The highest level that the side has unlocked: it can fire no other.
-int HighestAttack(const PlayerState& enemy) {
-    for (int level = kMissileLevels; level >= 1; --level) {
-        if (!enemy.attackData(level).locked) return level;
-    }
-    return 0;
+/// The line that asks for rounds of the enemy's highest level, when no battery that stops it has any.
+std::optional<AdviceLine> Unstocked(const PlayerState& side, int highestThreat) {
+    if (CanIntercept(side, highestThreat)) return std::nullopt;
+    if (highestThreat <= 1) return AdviceLine{"duel_advice_interceptors"};
+    return AdviceLine{"duel_advice_interceptors_level", {std::to_string(highestThreat)}};
 }
 
 }  // namespace
@@ -39,26 +38,22 @@ AdviceLine BaseAdvice(PlayerState& side) {
         .radar = "duel_advice_radar",
         .seenLate = "duel_advice_radar_late",
         .seenLateStuck = "duel_advice_radar_late_wait"};
+    // The enemy can fire no level that it has not unlocked.
+    const int highestThreat =
+        HighestLevel([&enemy = *side.enemy](int level) { return !enemy.attackData(level).locked; });
     // Buildings earn a duel's money, so a side without income still lacks them.
     const BaseFacts base{.builds = side.income != 0,
                          .defence = side.defence(),
-                         .highestThreat = HighestAttack(*side.enemy),
+                         .highestThreat = highestThreat,
                          .rows = side,
                          .balance = side.balance,
-                         .mostRadars = side.radar.limit};
+                         .mostRadars = side.radar.limit,
+                         .unstocked = Unstocked(side, highestThreat)};
     const auto judge = [&side]() -> const Verdict& {
         return BattleController::Instance()->FollowCover(side).verdict();
     };
-    std::optional<AdviceLine> gap = BaseGap(base, judge, gaps);
-    const bool intercepts = CanIntercept(side, base.highestThreat);
-    // Without rounds of the level that the enemy fires, no layout holds: they come before the cover's gaps.
-    const bool lacksUnit = gap && (gap->key == gaps.building || gap->key == gaps.battery ||
-                                   gap->key == gaps.outranked || gap->key == gaps.radar);
-    if (gap && (lacksUnit || intercepts)) return *std::move(gap);
-    if (!intercepts) {
-        if (base.highestThreat <= 1) return {"duel_advice_interceptors"};
-        return {"duel_advice_interceptors_level", {std::to_string(base.highestThreat)}};
-    }
+    if (auto gap = BaseGap(base, judge, gaps)) return *std::move(gap);
+    if (base.unstocked) return *base.unstocked;
     if (side.allowAttack && side.yourResult.attackBudget == 0) return {"duel_advice_attack"};
     return {};
 }

@@ -62,28 +62,31 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
     if (!base.builds) return AdviceLine{keys.building};
     if (defence.batteries.empty()) return AdviceLine{keys.battery};
     const Verdict& verdict = judge();
-    std::vector<const Defender*> falling = Falling(verdict, defence);
+    // Only a line that is given marks what would fall: the line is chosen at every picture.
+    const auto falling = [&] { return Falling(verdict, defence); };
     const std::optional<int> onSale = BatteryOnSale(base.rows, base.highestThreat);
     if (base.highestThreat > HighestBattery(defence)) {
         const std::string level = std::to_string(base.highestThreat);
         if (!onSale) {
             return AdviceLine{keys.outrankedLocked,
                               {level, Price(base.rows.antiAir(base.highestThreat).unlockCost)},
-                              falling};
+                              falling()};
         }
         return AdviceLine{
-            keys.outranked, {level, OfferOf(base.rows.antiAir(*onSale), base.balance, 0).price}, falling};
+            keys.outranked, {level, OfferOf(base.rows.antiAir(*onSale), base.balance, 0).price}, falling()};
     }
     if (AnyFalls(verdict, Breach::OutOfReach, defence)) {
+        if (base.unstocked) return base.unstocked;
         // A battery of a level that stands is on sale.
         const AntiAirInfo& row = base.rows.antiAir(onSale.value_or(1));
         return Remedy(keys.outOfReach, keys.outOfReachStuck, OfferOf(row, base.balance, row.limit),
-                      std::move(falling));
+                      falling());
     }
-    if (defence.radars.empty()) return AdviceLine{keys.radar, {}, std::move(falling)};
+    if (defence.radars.empty()) return AdviceLine{keys.radar, {}, falling()};
     if (AnyFalls(verdict, Breach::Unseen, defence)) {
+        if (base.unstocked) return base.unstocked;
         return Remedy(keys.seenLate, keys.seenLateStuck,
-                      OfferOf(base.rows.radar, base.balance, base.mostRadars), std::move(falling));
+                      OfferOf(base.rows.radar, base.balance, base.mostRadars), falling());
     }
     return std::nullopt;
 }

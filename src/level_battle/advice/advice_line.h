@@ -39,6 +39,9 @@ struct BaseFacts {
     Decimal balance;
     /// Radars that may stand at once; 0 for no limit.
     int mostRadars = 0;
+    /// A line on rounds that a gap in the cover gives way to, since without those rounds no layout holds;
+    /// none where the battle asks for rounds after the gaps.
+    std::optional<AdviceLine> unstocked;
 };
 
 /// One battle's texts for the gaps that `BaseGap` tells. A placed unit stays where it is, so a gap in the
@@ -60,9 +63,9 @@ struct GapKeys {
 };
 
 /// The first gap of a base: no building, no battery, missiles above every battery, a unit out of reach (no
-/// radar mends that, and it holds without a radar too), no radar, a unit seen too late. A line that speaks of
-/// cover marks every unit that would fall, whatever the cause. `judge` is asked only once a building and a
-/// battery stand.
+/// radar mends that, and it holds without a radar too), no radar, a unit seen too late. A unit out of reach
+/// or seen too late gives way to `unstocked`. A line that speaks of cover marks every unit that would fall,
+/// whatever the cause. `judge` is asked only once a building and a battery stand.
 std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict&()>& judge,
                                   const GapKeys& keys);
 

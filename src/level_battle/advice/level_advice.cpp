@@ -16,13 +16,6 @@ constexpr GapKeys kGaps{.building = "advice_building",
                         .seenLate = "advice_radar_late",
                         .seenLateStuck = "advice_radar_late_restart"};
 
-int HighestLevel(const ByLevel<int>& missiles) {
-    for (int level = kMissileLevels; level >= 1; --level) {
-        if (missiles(level) > 0) return level;
-    }
-    return 0;
-}
-
 /// The missiles that the rounds fall short of, counted from the level at which they do.
 AdviceLine AmmoLine(const Shortfall& shortfall, bool waveRuns) {
     const std::string missiles = std::to_string(shortfall.missiles);
@@ -40,7 +33,7 @@ AdviceLine LevelAdvice(BattleManager& battle) {
     if (!battle.isAttack) {
         const BaseFacts base{.builds = !battle.buildings.empty(),
                              .defence = battle.defence(),
-                             .highestThreat = HighestLevel(ahead),
+                             .highestThreat = HighestLevel([&ahead](int level) { return ahead(level) > 0; }),
                              .rows = battle.rows,
                              .balance = battle.balance,
                              .mostRadars = BaseManager::kMostRadars};
