@@ -21,6 +21,14 @@ struct UnitInfo {
     /// The limit for each shop stage of the two-sided battle.
     int limitRate = 0;
 
+    /// What one more costs: nothing while free placements are left.
+    Decimal nextCost() const { return aid != 0 ? Decimal() : cost; }
+    /// One more can be placed now: it is free or paid for, and the limit, if any, is not reached. A limit can
+    /// fall below the count in the two-sided battle.
+    bool CanPlaceAnother(Decimal balance) const {
+        return (aid != 0 || balance >= cost) && (limit == 0 || count < limit);
+    }
+
     bool operator==(const UnitInfo&) const = default;
 };
 

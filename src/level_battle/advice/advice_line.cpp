@@ -11,22 +11,11 @@ std::string Price(Decimal amount) {
     return "$" + amount.text();
 }
 
-/// The price of one more unit of the row, and whether it can be placed now.
-struct Offer {
-    std::string price;
-    bool open = false;
-};
-
-Offer OfferOf(const UnitInfo& row, Decimal balance, int limit) {
-    const Decimal price = row.aid != 0 ? Decimal() : row.cost;
-    return {Price(price), balance >= price && (limit == 0 || row.count < limit)};
-}
-
-/// A placed unit cannot be moved: another is placed where it is needed, or, when none can be now, the stuck
-/// line says what to do instead. Both may name the price.
-AdviceLine Remedy(std::string_view key, std::string_view stuck, const Offer& offer,
+/// A placed unit cannot be moved: another of the row is placed where it is needed, or, when none can be now,
+/// the stuck line says what to do instead. Both may name the price.
+AdviceLine Remedy(std::string_view key, std::string_view stuck, const UnitInfo& row, Decimal balance,
                   std::vector<const Defender*> falling) {
-    return {offer.open ? key : stuck, {offer.price}, std::move(falling)};
+    return {row.CanPlaceAnother(balance) ? key : stuck, {Price(row.nextCost())}, std::move(falling)};
 }
 
 int HighestBattery(const Defence& defence) {
@@ -72,21 +61,20 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
                               {level, Price(base.rows.antiAir(base.highestThreat).unlockCost)},
                               falling()};
         }
-        return AdviceLine{
-            keys.outranked, {level, OfferOf(base.rows.antiAir(*onSale), base.balance, 0).price}, falling()};
+        return AdviceLine{keys.outranked, {level, Price(base.rows.antiAir(*onSale).nextCost())}, falling()};
     }
     if (AnyFalls(verdict, Breach::OutOfReach, defence)) {
         if (base.unstocked) return base.unstocked;
         // A battery of a level that stands is on sale.
-        const AntiAirInfo& row = base.rows.antiAir(onSale.value_or(1));
-        return Remedy(keys.outOfReach, keys.outOfReachStuck, OfferOf(row, base.balance, row.limit),
-                      falling());
+        return Remedy(keys.outOfReach, keys.outOfReachStuck, base.rows.antiAir(onSale.value_or(1)),
+                      base.balance, falling());
     }
     if (defence.radars.empty()) return AdviceLine{keys.radar, {}, falling()};
     if (AnyFalls(verdict, Breach::Unseen, defence)) {
         if (base.unstocked) return base.unstocked;
-        return Remedy(keys.seenLate, keys.seenLateStuck,
-                      OfferOf(base.rows.radar, base.balance, base.mostRadars), falling());
+        RadarInfo radar = base.rows.radar;
+        radar.limit = base.mostRadars;
+        return Remedy(keys.seenLate, keys.seenLateStuck, radar, base.balance, falling());
     }
     return std::nullopt;
 }

@@ -14,9 +14,7 @@ std::string FreeText(int aid) {
 void ShopCard::OfferUnit(const UnitInfo& row, Decimal balance) const {
     lock().SetActive(false);
     price().SetText(row.aid != 0 ? FreeText(row.aid) : "$" + row.cost.text());
-    // A limit can fall below the count in the two-sided battle.
-    const bool atLimit = row.limit != 0 && row.count >= row.limit;
-    buy().interactable = (row.aid != 0 || balance >= row.cost) && !atLimit;
+    buy().interactable = row.CanPlaceAnother(balance);
 }
 
 void ShopCard::OfferRounds(const AntiAirMissileInfo& row, const AntiAirInfo& weapon, Decimal balance,
