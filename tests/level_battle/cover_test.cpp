@@ -1,5 +1,5 @@
-// The judgement of a base against real missiles fired across the whole of each range: the units that a
-// missile would strike before it is stopped are judged so, and no others.
+// The judgement of a base against real missiles fired across the whole of each range, and finely between its
+// own samples: the units that a missile would strike before it is stopped are judged so, and no others.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -23,6 +23,13 @@ namespace {
 
 using Units = std::set<const Defender*>;
 
+std::vector<float> Steps(float from, float to, float step) {
+    std::vector<float> values;
+    for (int at = 0; from + static_cast<float>(at) * step <= to + 1e-4f; ++at)
+        values.push_back(from + static_cast<float>(at) * step);
+    return values;
+}
+
 /// Ways across the ranges of one kind of missile.
 struct Sweep {
     Span apex;
@@ -30,13 +37,25 @@ struct Sweep {
     std::vector<float> speeds;
     std::vector<float> aims;
     int mach = 1;
+
+    size_t size() const { return aims.size() * Steps(apex.from, apex.to, apexStep).size() * speeds.size(); }
+
+    /// Calls `visit(aim, apex, speed)` for each way.
+    template <typename Visit>
+    void Each(Visit visit) const {
+        for (const float aim : aims) {
+            for (const float height : Steps(apex.from, apex.to, apexStep)) {
+                for (const float speed : speeds) visit(aim, height, speed);
+            }
+        }
+    }
 };
 
-std::vector<float> Steps(float from, float to, float step) {
-    std::vector<float> values;
-    for (int at = 0; from + static_cast<float>(at) * step <= to + 1e-4f; ++at)
-        values.push_back(from + static_cast<float>(at) * step);
-    return values;
+/// Far finer than the judgement samples a band of ways: aims every `aimStep` across `aims`, apexes every
+/// quarter across `apex`, and top speeds at both ends of `speed` and at each quarter of it between.
+Sweep Finely(Span aims, float aimStep, Span apex, Span speed, int mach) {
+    const float speedStep = speed.to > speed.from ? (speed.to - speed.from) / 4 : 1;
+    return {apex, 0.25f, Steps(speed.from, speed.to, speedStep), Steps(aims.from, aims.to, aimStep), mach};
 }
 
 /// Aims about each of those places, at every `step`, within `reach`.
@@ -77,9 +96,10 @@ std::string Names(const Units& units, const Defence& defence) {
 }
 
 /// Fires one real missile, and returns the units that it damaged: by striking, or, when it was stopped too
-/// low, by its falling pieces.
+/// low, by its falling pieces. Tells into `answered`, if given, whether a battery fired at it; every battery
+/// is to be ready at the launch.
 template <typename Launch>
-Units FireOne(Driver& driver, const Defence& defence, Launch launch) {
+Units FireOne(Driver& driver, const Defence& defence, Launch launch, bool* answered = nullptr) {
     std::map<const Defender*, int> before;
     const auto each = [&](const auto& visit) {
         for (const Defender* unit : defence.buildings) visit(*unit);
@@ -89,12 +109,16 @@ Units FireOne(Driver& driver, const Defence& defence, Launch launch) {
     each([&](const Defender& unit) { before[&unit] = unit.hp; });
     PlayControler& pools = *PlayControler::Instance();
     launch();
+    bool fired = false;
     driver.Until(
         [&] {
+            // A battery that launches reloads for some seconds after.
+            fired = fired || std::ranges::any_of(defence.batteries, &AntiAir::locked);
             return pools.pool(PoolKind::AttackMissile).inUse().empty() &&
                    pools.pool(PoolKind::AttackMissilePVE).inUse().empty();
         },
         "the missile's end");
+    if (answered) *answered = fired;
     // A blast touches what it damages a step after it is born.
     driver.Wait(0.05f);
     Units hit;
@@ -104,40 +128,93 @@ Units FireOne(Driver& driver, const Defence& defence, Launch launch) {
     return hit;
 }
 
+/// A way of a sweep on which a real missile struck, and whether a battery fired at it.
+struct Strike {
+    float aim = 0;
+    float apex = 0;
+    float speed = 0;
+    bool answered = false;
+};
+/// Those that struck each unit.
+using Strikes = std::map<const Defender*, std::vector<Strike>>;
+
 /// The units that real missiles strike across the sweep, each launched by `launch(aim, apex, speed)` once
-/// every battery has reloaded.
+/// every battery has reloaded; and, into `strikes` if given, the ways that struck each.
 template <typename Launch>
-Units FireAcross(Driver& driver, const Defence& defence, const Sweep& sweep, Launch launch) {
+Units FireAcross(Driver& driver, const Defence& defence, const Sweep& sweep, Launch launch,
+                 Strikes* strikes = nullptr) {
     Units struck;
-    for (const float aim : sweep.aims) {
-        for (const float apex : Steps(sweep.apex.from, sweep.apex.to, sweep.apexStep)) {
-            for (const float speed : sweep.speeds) {
-                driver.Until([&] { return std::ranges::none_of(defence.batteries, &AntiAir::locked); },
-                             "the reload");
-                const Units hit = FireOne(driver, defence, [&] { launch(aim, apex, speed); });
-                struck.insert(hit.begin(), hit.end());
-            }
+    sweep.Each([&](float aim, float apex, float speed) {
+        driver.Until([&] { return std::ranges::none_of(defence.batteries, &AntiAir::locked); }, "the reload");
+        bool answered = false;
+        const Units hit = FireOne(
+            driver, defence, [&] { launch(aim, apex, speed); }, &answered);
+        struck.insert(hit.begin(), hit.end());
+        for (const Defender* unit : hit) {
+            if (strikes) (*strikes)[unit].push_back({aim, apex, speed, answered});
         }
-    }
+    });
     return struck;
 }
 
-/// Of the foreseen ways of the threat that strike the unit, the middle one; none if none does.
-std::optional<Shot> Breakthrough(const Defence& defence, const FireControlProbe& probe, const Threat& threat,
-                                 const Defender& unit) {
+/// A few of the foreseen ways that strike the unit; none if none does. It looks about the unit over the
+/// ranges of each threat in turn, and stops at the first threat that strikes it.
+std::vector<Shot> Breakthroughs(const Defence& defence, const FireControlProbe& probe,
+                                std::span<const Threat> threats, const Defender& unit) {
     ForeseenField field(defence, probe);
-    const float x = unit.object().position().x;
     std::vector<Shot> striking;
-    for (const float aim : Steps(x - 5, x + 5, 0.25f)) {
-        for (const float apex : Steps(threat.apex.from, threat.apex.to, 0.25f)) {
-            for (const float speed : {threat.topSpeed.from, threat.topSpeed.to}) {
-                const Shot shot{threat.launch, aim, apex, speed, threat.mach};
-                if (std::ranges::count(field.Fly(shot).damaged, &unit) > 0) striking.push_back(shot);
+    const auto look = [&](const Shot& shot) {
+        if (std::ranges::count(field.Fly(shot).damaged, &unit) > 0) striking.push_back(shot);
+    };
+    const float x = unit.object().position().x;
+    for (auto threat = threats.begin(); striking.empty() && threat != threats.end(); ++threat) {
+        for (const float aim : Steps(x - 5, x + 5, 0.25f)) {
+            for (const float apex : Steps(threat->apex.from, threat->apex.to, 0.25f)) {
+                for (const float speed : {threat->topSpeed.from, threat->topSpeed.to})
+                    look({threat->launch, aim, apex, speed, threat->mach});
             }
         }
     }
-    if (striking.empty()) return std::nullopt;
-    return striking[striking.size() / 2];
+    std::vector<Shot> ways;
+    if (striking.empty()) return ways;
+    // The middle one, then others spread across them: a foreseen way may end otherwise than a real one, where
+    // a step's difference tells.
+    std::vector<size_t> picked{striking.size() / 2};
+    constexpr size_t kSpread = 4;
+    for (size_t part = 0; part < kSpread; ++part) {
+        const size_t at = striking.size() * part / kSpread;
+        if (std::ranges::find(picked, at) == picked.end()) picked.push_back(at);
+    }
+    for (const size_t at : picked) ways.push_back(striking[at]);
+    return ways;
+}
+
+/// Every unit that a real missile struck is judged to fall, and every unit judged so is struck by a real
+/// missile: among those or, as `confirm(unit)` tells, on a way that the judgement finds. `strikes`, if given,
+/// tells of the ways on which each was struck.
+template <typename Confirm>
+void ExpectJudgedAsStruck(const Units& judged, const Units& struck, const Defence& defence, Confirm confirm,
+                          const Strikes* strikes = nullptr) {
+    for (const Defender* unit : struck) {
+        std::string ways;
+        if (strikes && strikes->contains(unit)) {
+            const std::vector<Strike>& hits = strikes->at(unit);
+            const auto unanswered = std::ranges::count(hits, false, &Strike::answered);
+            // One that no battery fired at, if any: what the advice line promises against.
+            const auto shown = std::ranges::find(hits, false, &Strike::answered);
+            const Strike& one = shown == hits.end() ? hits[hits.size() / 2] : *shown;
+            ways = fmt::format(
+                " {} times, {} of them with no interceptor launched, such as by the one aimed at "
+                "{:.2f}, {:.2f} high, at {:.2f}",
+                hits.size(), unanswered, one.aim, one.apex, one.speed);
+        }
+        EXPECT_TRUE(judged.contains(unit))
+            << Names({unit}, defence) << "struck by real missiles" << ways << ", but judged to hold";
+    }
+    for (const Defender* unit : judged) {
+        EXPECT_TRUE(struck.contains(unit) || confirm(*unit))
+            << Names({unit}, defence) << "judged to fall, but no real missile strikes it";
+    }
 }
 
 /// Where units stand: along the strip in a level, depths from the side's own end in a duel.
@@ -149,9 +226,10 @@ struct LevelLayout {
 
 class LevelCoverTest : public LevelTest {
 protected:
-    static void Place(const LevelLayout& layout) {
+    /// Batteries of that level.
+    static void Place(const LevelLayout& layout, int batteryLevel = 1) {
         for (const float x : layout.buildings) AddBuilding(1, x);
-        for (const float x : layout.batteries) AddBattery(1, x);
+        for (const float x : layout.batteries) AddBattery(batteryLevel, x);
         for (const float x : layout.radars) AddRadar(x);
     }
 
@@ -172,36 +250,40 @@ protected:
         for (AntiAirMissileInfo& row : battle().rows.antiAirMissile) row.count = 100'000;
     }
 
+    static void Launch(const Shot& shot) {
+        GameObject& missile = root().Get();
+        missile.Get<AttackMissile>().Init(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
+        battle().SpawnEnemies(missile);
+    }
+
     /// The units that real missiles strike across the sweep.
-    Units FireAcross(const Sweep& sweep) {
+    Units FireAcross(const Sweep& sweep, Strikes* strikes = nullptr) {
         Harden();
-        return skarnwall::FireAcross(driver(), defence(), sweep, [&](float aim, float apex, float speed) {
-            GameObject& missile = root().Get();
-            missile.Get<AttackMissile>().Init(BattleManager::kMissileOrigin, {aim, 0}, apex, speed,
-                                              sweep.mach);
-            battle().SpawnEnemies(missile);
-        });
+        return skarnwall::FireAcross(
+            driver(), defence(), sweep,
+            [&](float aim, float apex, float speed) {
+                Launch({BattleManager::kMissileOrigin, aim, apex, speed, sweep.mach});
+            },
+            strikes);
     }
 
-    /// Whether a real missile on the way that the judgement finds unanswered strikes the unit.
+    /// Whether a real missile on one of the ways that the judgement finds unanswered strikes the unit.
     bool ConfirmedByARealMissile(const Defender& unit) {
-        const std::optional<Shot> way =
-            Breakthrough(defence(), battle().CoverProbe(), battle().ComingThreats().front(), unit);
-        if (!way) return false;
         Harden();
-        return FireOne(driver(), defence(),
-                       [&] {
-                           GameObject& missile = root().Get();
-                           missile.Get<AttackMissile>().Init(way->launch, {way->aimX, 0}, way->apex,
-                                                             way->topSpeed, way->mach);
-                           battle().SpawnEnemies(missile);
-                       })
-            .contains(&unit);
+        for (const Shot& way :
+             Breakthroughs(defence(), battle().CoverProbe(), battle().ComingThreats(), unit)) {
+            driver().Until([] { return std::ranges::none_of(defence().batteries, &AntiAir::locked); },
+                           "the reload");
+            if (FireOne(driver(), defence(), [&] { Launch(way); }).contains(&unit)) return true;
+        }
+        return false;
     }
 
-    /// The wave's one attack, as the campaign's first kind of missile is drawn.
-    void Wave(float rate, TargetTag target = TargetTag::Building) {
-        level.steps.front().attacks = {{AttackerTag::Rocket, 8, 10, 28, 42, 1, target, rate}};
+    /// The wave's one attack, 28 to 42 high as the campaign draws missiles of every level; by default of its
+    /// first kind.
+    void Wave(float rate, TargetTag target = TargetTag::Building, int mach = 1, Span speed = {8, 10}) {
+        level.steps.front().attacks = {
+            {AttackerTag::Rocket, speed.from, speed.to, 28, 42, mach, target, rate}};
         battle().Reset();
         battle().RestartGame();
     }
@@ -231,6 +313,56 @@ TEST_F(LevelCoverTest, JudgesSoExactlyTheUnitsThatRealMissilesStrike) {
         const Units struck = FireAcross({{28, 42}, 2, {8, 10}, {aims.begin(), aims.end()}});
         EXPECT_EQ(Names(judged, defence()), Names(struck, defence()))
             << "layout with a radar at " << layout.radars.front();
+    }
+}
+
+/// A layout and the wave that it faces, judged to hold today, with a band of ways between the judgement's
+/// samples through which real missiles strike all the same.
+struct Lapse {
+    std::string_view what;
+    LevelLayout layout;
+    /// Of the wave's missiles, and of the batteries.
+    int level = 1;
+    Span speed;
+    /// The band: where the missiles land, at every `aimStep`, and their apexes.
+    Span aims;
+    float aimStep = 0.03f;
+    Span apexes;
+};
+
+TEST_F(LevelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamples) {
+    // Each judged to hold today. Level-1 units and the campaign's missiles of the row's level, 28 to 42 high,
+    // half of them aimed at a building and half landing anywhere.
+    const Lapse lapses[] = {
+        // The battery, by missiles that land just ahead of it, low.
+        {"L1", {{12}, {22}, {16.2f}}, 1, {8, 10}, {24.22f, 24.49f}, 0.03f, {28, 29.5f}},
+        // The radar ahead of the battery.
+        {"L2", {{16}, {19.85f}, {25}}, 1, {8, 10}, {27.22f, 27.49f}, 0.03f, {28, 30.5f}},
+        // The radar, through a band a few hundredths wide.
+        {"L3", {{16}, {22}, {27.05f}}, 1, {8, 10}, {29.4f, 29.55f}, 0.01f, {28, 28.75f}},
+        // The building far behind a level-3 battery, by the highest missiles of level 3.
+        {"L4", {{8.5f}, {22}, {25}}, 3, {14, 16}, {4.98f, 5.22f}, 0.03f, {41, 42}},
+        // A level-4 battery, by missiles of level 4.
+        {"L5", {{16}, {22}, {19}}, 4, {17, 19}, {25.6f, 25.8f}, 0.01f, {28, 29}},
+        // Found by flying foreseen missiles every 0.04 of aim, every 0.5 of apex and at three speeds about
+        // random layouts of a battery with a radar beside it, and firing real ones where the judgement had
+        // found nothing. The farther of two buildings, by the highest missiles of level 2:
+        {"F1", {{13.4f, 8.85f}, {22.2f}, {19.05f}}, 2, {11, 13}, {5.75f, 5.95f}, 0.02f, {41, 42}},
+        // and a level-3 battery with two buildings behind it, by missiles of level 3 that land ahead of it.
+        {"F2", {{14.9f, 18.8f}, {28.45f}, {23.9f}}, 3, {14, 16}, {31.5f, 31.72f}, 0.02f, {28, 29.5f}},
+    };
+    for (const Lapse& lapse : lapses) {
+        SCOPED_TRACE(lapse.what);
+        Wave(0.5f, TargetTag::Building, lapse.level, lapse.speed);
+        Place(lapse.layout, lapse.level);
+        const Units judged = Judged(battle().BaseCover(), defence());
+        const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);
+        Strikes strikes;
+        const Units struck = FireAcross(band, &strikes);
+        ASSERT_FALSE(struck.empty()) << "no real missile of the " << band.size() << " strikes in the band";
+        ExpectJudgedAsStruck(
+            judged, struck, defence(), [&](const Defender& unit) { return ConfirmedByARealMissile(unit); },
+            &strikes);
     }
 }
 
@@ -416,31 +548,36 @@ protected:
         for (int level = 1; level <= kMissileLevels; ++level) own().antiAirMissile(level).count = 100'000;
     }
 
+    /// Whether a real missile on one of the ways that the judgement finds unanswered strikes the unit.
     bool ConfirmedByARealMissile(const Defender& unit) {
-        const std::optional<Shot> way =
-            Breakthrough(defence(), duel().CoverProbe(own()), duel().ThreatsTo(own()).front(), unit);
-        if (!way) return false;
-        driver().Until([] { return std::ranges::none_of(own().antiAirs, &AntiAir::locked); }, "the reload");
-        return FireOne(driver(), defence(),
-                       [&] {
-                           duel().FireAttack({.speedFrom = way->topSpeed,
-                                              .heightFrom = way->apex,
-                                              .mach = way->mach,
-                                              .position = {way->aimX, 0}},
-                                             enemy().side);
-                       })
-            .contains(&unit);
+        for (const Shot& way :
+             Breakthroughs(defence(), duel().CoverProbe(own()), duel().ThreatsTo(own()), unit)) {
+            driver().Until([] { return std::ranges::none_of(own().antiAirs, &AntiAir::locked); },
+                           "the reload");
+            const Units hit = FireOne(driver(), defence(), [&] {
+                duel().FireAttack({.speedFrom = way.topSpeed,
+                                   .heightFrom = way.apex,
+                                   .mach = way.mach,
+                                   .position = {way.aimX, 0}},
+                                  enemy().side);
+            });
+            if (hit.contains(&unit)) return true;
+        }
+        return false;
     }
 
     /// Aims are depths from the side's own end.
-    Units FireAcross(const Sweep& sweep) {
-        return skarnwall::FireAcross(driver(), defence(), sweep, [&](float depth, float apex, float speed) {
-            duel().FireAttack({.speedFrom = speed,
-                               .heightFrom = apex,
-                               .mach = sweep.mach,
-                               .position = Ground(own().side, depth)},
-                              enemy().side);
-        });
+    Units FireAcross(const Sweep& sweep, Strikes* strikes = nullptr) {
+        return skarnwall::FireAcross(
+            driver(), defence(), sweep,
+            [&](float depth, float apex, float speed) {
+                duel().FireAttack({.speedFrom = speed,
+                                   .heightFrom = apex,
+                                   .mach = sweep.mach,
+                                   .position = Ground(own().side, depth)},
+                                  enemy().side);
+            },
+            strikes);
     }
 };
 
@@ -461,6 +598,37 @@ TEST_F(DuelCoverTest, JudgesSoExactlyTheUnitsThatRealMissilesStrikeOnEitherSide)
         for (const Defender* unit : judged)
             EXPECT_TRUE(ConfirmedByARealMissile(*unit)) << Names({unit}, defence());
         EXPECT_FALSE(judged.empty());
+    }
+}
+
+TEST_F(DuelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamplesOnEitherSide) {
+    const FlightRange& flight = AttackFlight(1);
+    const Span speed{flight.slowest, flight.fastest};
+    const float lowest = flight.lowestApex;
+    // Judged to hold today. The battery, by the enemy's lowest missiles of level 1 that land just ahead of
+    // it.
+    const Lapse lapses[] = {
+        {"D1", {{12}, {22}, {18}}, 1, speed, {24.2f, 24.4f}, 0.01f, {lowest, lowest + 1}},
+    };
+    for (const Lapse& lapse : lapses) {
+        const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);
+        for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
+            // A battery of a higher level meets those missiles as well, and the judgement weighs the enemy's
+            // missiles up to its level.
+            for (const int batteryLevel : {lapse.level, 3}) {
+                SCOPED_TRACE(fmt::format("{}; {} side, level-{} battery", lapse.what,
+                                         side == BattleSide::Left ? "left" : "right", batteryLevel));
+                Lay(side, lapse.layout, batteryLevel);
+                const Units judged = Judged(duel().CoverOf(own()), defence());
+                Strikes strikes;
+                const Units struck = FireAcross(band, &strikes);
+                ASSERT_FALSE(struck.empty())
+                    << "no real missile of the " << band.size() << " strikes in the band";
+                ExpectJudgedAsStruck(
+                    judged, struck, defence(),
+                    [&](const Defender& unit) { return ConfirmedByARealMissile(unit); }, &strikes);
+            }
+        }
     }
 }
 
