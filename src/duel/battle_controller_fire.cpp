@@ -99,12 +99,13 @@ FireControlProbe BattleController::CoverProbe(const PlayerState& defender) {
 
 const Verdict& BattleController::CoverOf(const PlayerState& defender) {
     CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
-    return watch.Settle(defender.defence(), ThreatsTo(defender), CoverProbe(defender));
+    return watch.Settle(defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender));
 }
 
 CoverWatch& BattleController::FollowCover(const PlayerState& defender) {
     CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
-    watch.Follow(defender.defence(), ThreatsTo(defender), CoverProbe(defender), kJudgingPerPicture);
+    // The enemy fires when it will: its launches are not known ahead.
+    watch.Follow(defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender), kDuelJudgingPerPicture);
     return watch;
 }
 

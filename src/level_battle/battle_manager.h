@@ -61,9 +61,11 @@ public:
 
     /// The missiles of the present wave, over their ranges of apex and speed and the aims that they draw.
     std::vector<Threat> ComingThreats() const;
+    /// Those threats, and when the wave launches its missiles.
+    Wave ComingWave() const;
     /// Which units the present wave's missiles would destroy, judged to the end.
     const Verdict& BaseCover();
-    /// The same, judged on for a picture's share of work; the verdict in hand until the next is finished.
+    /// The same, judged on for a picture's share of work; no verdict until it is finished.
     CoverWatch& FollowCover();
     const CoverWatch& coverWatch() const { return cover; }
     /// How a judgement of the base asks fire control.

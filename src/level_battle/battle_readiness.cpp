@@ -28,6 +28,22 @@ std::vector<Threat> BattleManager::ComingThreats() const {
     return threats;
 }
 
+Wave BattleManager::ComingWave() const {
+    Wave wave{ComingThreats()};
+    if (!step) return wave;
+    float at = 0;
+    for (const Attack& attack : step->attacks) {
+        // As `FireLoop` launches them: each after the delay since the one before.
+        at += attack.delay;
+        if (attack.tag != AttackerTag::Rocket) continue;
+        wave.launches.push_back({at, attack.mach});
+        wave.slowest =
+            wave.launches.size() == 1 ? attack.speedFrom : std::min(wave.slowest, attack.speedFrom);
+        wave.fastest = std::max(wave.fastest, attack.speedTo);
+    }
+    return wave;
+}
+
 FireControlProbe BattleManager::CoverProbe() {
     PlayControler& pools = *PlayControler::Instance();
     auto& spareMissile = pools.Spare(PoolKind::AttackMissile).Get<AttackMissile>();
@@ -39,11 +55,11 @@ FireControlProbe BattleManager::CoverProbe() {
 }
 
 const Verdict& BattleManager::BaseCover() {
-    return cover.Settle(defence(), ComingThreats(), CoverProbe());
+    return cover.Settle(defence(), ComingWave(), CoverProbe());
 }
 
 CoverWatch& BattleManager::FollowCover() {
-    cover.Follow(defence(), ComingThreats(), CoverProbe(), kJudgingPerPicture);
+    cover.Follow(defence(), ComingWave(), CoverProbe(), kLevelJudgingPerPicture);
     return cover;
 }
 

@@ -103,6 +103,40 @@ TEST_F(LevelAdviceTest, MarksEveryUnitThatWouldFallWhateverItsCause) {
     EXPECT_EQ(settled().marked, (std::vector<const Defender*>{&behind}));
 }
 
+TEST_F(LevelAdviceTest, SaysItIsCheckingUntilTheBaseAsItStandsIsJudged) {
+    struct Case {
+        std::vector<float> buildings;
+        float battery = 0;
+        float radar = 0;
+        std::string_view judged;
+    };
+    const Case cases[] = {
+        // Far ahead, its dome sees the missiles too late: a line of the base before would call it ready.
+        {{12, 13.5f}, 8, 37, "advice_radar_late"},
+        // A base that holds, where the line of the base before would warn.
+        {{3, 4}, 10, 14, "advice_fire"},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(fmt::format("radar at {}", shown.radar));
+        battle().Reset();
+        battle().RestartGame();
+        for (const float x : shown.buildings) AddBuilding(1, x);
+        AddBattery(1, shown.battery);
+        battle().rows.antiAirMissile(1).count = 10;
+        for (int picture = 0; picture < 1000 && LevelAdvice(battle()).key == "advice_judging"; ++picture) {
+        }
+        // The radar placed last: from its first picture on, the line says that it is judging, and marks
+        // nothing until it has judged the base as it stands.
+        AddRadar(shown.radar);
+        AdviceLine line = LevelAdvice(battle());
+        for (int picture = 0; picture < 1000 && line.key == "advice_judging"; ++picture) {
+            EXPECT_THAT(line.marked, testing::IsEmpty());
+            line = LevelAdvice(battle());
+        }
+        EXPECT_EQ(line.key, shown.judged);
+    }
+}
+
 TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {
     AddBuilding(1, kBattery - 6);
     AddRadar(kBattery + 4);

@@ -490,23 +490,56 @@ TEST_F(LevelCoverTest, JudgesAgainWhenWhatItDependsOnChanges) {
     }
 }
 
-TEST_F(LevelCoverTest, SpreadsItsWorkOverPicturesAndKeepsTheLastVerdictMeanwhile) {
+TEST_F(LevelCoverTest, SpreadsItsWorkOverPicturesAndHasNoVerdictWhileItJudges) {
     Wave(1);
     AddBuilding(1, kBattery - 4);
     AntiAir& battery = AddBattery(1, kBattery);
     AddRadar(kBattery + 3);
     CoverWatch& watch = battle().FollowCover();
     int pictures = 1;
-    for (; !watch.settled(); ++pictures) battle().FollowCover();
+    for (; !watch.judged(); ++pictures) battle().FollowCover();
     EXPECT_GT(pictures, 2);
-    EXPECT_TRUE(watch.verdict().holds());
+    EXPECT_TRUE(watch.judged()->holds());
 
     battery.object().SetPosition({kBattery - 20, 0});
     battle().FollowCover();
-    EXPECT_FALSE(watch.settled());
-    EXPECT_TRUE(watch.verdict().holds()) << "the verdict in hand stays until the next one is finished";
-    while (!watch.settled()) battle().FollowCover();
-    EXPECT_FALSE(watch.verdict().holds());
+    EXPECT_EQ(watch.judged(), nullptr) << "a verdict of the base as it stood before";
+    while (!watch.judged()) battle().FollowCover();
+    EXPECT_FALSE(watch.judged()->holds());
+}
+
+TEST_F(LevelCoverTest, JudgesASecondMissileWithinTheReloadUntilABatteryMoreSharesTheSalvo) {
+    // Two missiles a second apart at the buildings, as the fourth level sends them.
+    level.steps.front().attacks = {{AttackerTag::Rocket, 8, 10, 28, 42, 1, TargetTag::Building, 1, 6},
+                                   {AttackerTag::Rocket, 8, 10, 28, 42, 1, TargetTag::Building, 1, 1}};
+    battle().Reset();
+    battle().RestartGame();
+    // As a newcomer laid it out, and lost it under a line that called it ready.
+    Place({{3.6f, 5.2f, 6.8f, 8.8f}, {11.6f}, {13.2f}});
+    const Units reloading = [] {
+        Units units;
+        for (const Defender* unit : defence().units()) {
+            if (battle().BaseCover().of(*unit) == Breach::Reloading) units.insert(unit);
+        }
+        return units;
+    }();
+    ASSERT_THAT(reloading, testing::Not(testing::IsEmpty()));
+    Harden();
+    // Two real missiles on one way, a second apart: the battery answers the first and is still reloading when
+    // the second comes.
+    const Building& aimedAt = *battle().buildings.back();
+    ASSERT_TRUE(reloading.contains(&aimedAt)) << Names(reloading, defence());
+    const Shot way{BattleManager::kMissileOrigin, aimedAt.object().position().x, 35, 9, 1};
+    const Units struck = FireOne(driver(), defence(), [&] {
+        Launch(way);
+        driver().Wait(1);
+        Launch(way);
+    });
+    EXPECT_TRUE(struck.contains(&aimedAt));
+    // A battery more right beside it shares the salvo.
+    AddBattery(1, 10.4f);
+    for (const Defender* unit : defence().units())
+        EXPECT_NE(battle().BaseCover().of(*unit), Breach::Reloading);
 }
 
 TEST(VerdictTest, KeepsTheGraverCauseWhateverTheOrder) {
@@ -520,6 +553,15 @@ TEST(VerdictTest, KeepsTheGraverCauseWhateverTheOrder) {
     verdict.Add(second, Breach::None);
     EXPECT_EQ(verdict.of(first), Breach::OutOfReach);
     EXPECT_EQ(verdict.of(second), Breach::OutOfReach);
+}
+
+TEST(VerdictTest, ForgetsAUnitOnceItIsTakenFromItsPoolAgain) {
+    Radar radar;
+    Verdict verdict;
+    verdict.Add(radar, Breach::Unseen);
+    ASSERT_EQ(verdict.of(radar), Breach::Unseen);
+    radar.OnEnable();
+    EXPECT_EQ(verdict.of(radar), Breach::None) << "a unit placed anew wears the mark of the one before";
 }
 
 class DuelCoverTest : public DuelTest {

@@ -25,11 +25,17 @@ TEST_F(CampaignPlayTest, TheTestPlayerWinsEveryLevelInOrderWithinThreeTries) {
     const LevelRecord& last = records.back();
     EXPECT_TRUE(last.won) << "lost map " << last.mapIndex + 1 << ", level " << last.levelIndex + 1;
     EXPECT_EQ(records.size(), 48u);
-    // Where the advice line said ready, no unit fell to a missile that no battery answered.
+    // Where the advice line said ready, no unit fell to a missile that no battery answered, or that found the
+    // batteries reloading; and it said so often enough for that to tell.
+    int readyWaves = 0;
     for (const LevelRecord& record : records) {
         EXPECT_EQ(record.lostAfterReady, 0)
             << "map " << record.mapIndex + 1 << ", level " << record.levelIndex + 1;
+        EXPECT_EQ(record.lostToReloadAfterReady, 0)
+            << "map " << record.mapIndex + 1 << ", level " << record.levelIndex + 1;
+        readyWaves += record.readyWaves;
     }
+    EXPECT_GT(readyWaves, 0);
 }
 
 TEST_F(CampaignPlayTest, APlayerWhoPlacesOnlyTheMinimumLosesEveryLevelFromTheThirdOn) {

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "battlefield/attackers/attack_missile.h"
+#include "battlefield/placement/deployment.h"
+#include "bench/fresh_game.h"
 #include "bench/heavy_level.h"
 #include "bench/live_duel.h"
 #include "core/play_controler.h"
@@ -21,7 +23,7 @@ void HeavyBaseCover(benchmark::State& state) {
     long long steps = 0;
     for ([[maybe_unused]] auto _ : state) {
         CoverWatch watch;
-        benchmark::DoNotOptimize(watch.Settle(side.defence(), threats, probe));
+        benchmark::DoNotOptimize(watch.Settle(side.defence(), {threats}, probe));
         steps += watch.stepsFlown();
     }
     state.counters["buildings"] = static_cast<double>(side.buildings.size());
@@ -53,8 +55,60 @@ void UnsightedStrike(benchmark::State& state) {
     PlayControler::Instance()->Return(body);
 }
 
+/// Where the first level's units stand: two buildings side by side, a battery and, placed last, a radar.
+struct FirstLevelLayout {
+    float buildings = 0;
+    float battery = 0;
+    float radar = 0;
+};
+
+/// The most pictures, at the level's budget, that the line takes to judge a base of the first level once
+/// its radar is placed last, over a grid of layouts across the strip.
+void FirstLevelPictures(benchmark::State& state) {
+    TempFolder scratch;
+    DesktopGame game(OptionsIn(scratch));
+    Driver driver(game);
+    RunToMenu(game, driver);
+    driver.Tap("btnCampaign");
+    driver.Tap("btnMapLevel[0]");
+    driver.Tap("btnPlayLevel");
+    driver.Until("btnFire");
+    BattleManager& battle = *BattleManager::Instance();
+    PlayControler& pools = *PlayControler::Instance();
+    std::vector<FirstLevelLayout> layouts;
+    for (float buildings = 3; buildings < 38; buildings += 7) {
+        for (float battery = 4; battery < 38; battery += 6) {
+            for (float radar = 2; radar < 40; radar += 7) layouts.push_back({buildings, battery, radar});
+        }
+    }
+    int most = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (const FirstLevelLayout& layout : layouts) {
+            battle.Reset();
+            battle.RestartGame();
+            for (const float x : {layout.buildings, layout.buildings + 1.5f}) {
+                GameObject& unit = pools.GetBuilding(1, {x, 0});
+                DeployBuilding(unit, 0, std::nullopt);
+                battle.SpawnBuilding(unit);
+            }
+            GameObject& battery = pools.GetAntiAir(1, {layout.battery, 0});
+            DeployAntiAir(battery);
+            battle.SpawnAntiAir(battery);
+            GameObject& radar = pools.GetRadar({layout.radar, 0});
+            DeployRadar(radar, std::nullopt);
+            battle.SpawnRadar(radar);
+            int pictures = 1;
+            while (!battle.FollowCover().judged()) ++pictures;
+            most = std::max(most, pictures);
+        }
+    }
+    state.counters["layouts"] = static_cast<double>(layouts.size());
+    state.counters["most pictures"] = most;
+}
+
 }  // namespace
 
+BENCHMARK(FirstLevelPictures)->Name("Cover/FirstLevelPictures")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnsightedStrike)->Name("Cover/UnsightedStrike")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeavyBaseCover)->Name("Cover/HeavyDuel")->Unit(benchmark::kMillisecond);
 BENCHMARK(FollowSettled)->Name("Cover/FollowSettled")->Unit(benchmark::kMicrosecond);

@@ -95,7 +95,9 @@ LevelRecord CampaignRun::PlayLevel(int mapIndex, int levelIndex, Style style, in
         ++record.tries;
         LevelPlayer player(driver, style, sighting, record.tries, memory);
         record.won = player.Play();
+        record.readyWaves += player.readyWaves;
         record.lostAfterReady += player.lostAfterReady;
+        record.lostToReloadAfterReady += player.lostToReloadAfterReady;
         record.seconds = engine.clock.since(start);
     }
     driver.Tap("menuMainMenu");

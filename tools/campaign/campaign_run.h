@@ -15,9 +15,11 @@ struct LevelRecord {
     bool won = false;
     /// Game seconds of the last try.
     float seconds = 0;
-    /// Over all tries: the waves that the advice line called ready and that then lost a unit to a missile
-    /// that no battery answered.
+    /// Over all tries: the waves that the advice line called ready, and those that then lost a unit to a
+    /// missile that no battery answered, or to one that found the batteries reloading.
+    int readyWaves = 0;
     int lostAfterReady = 0;
+    int lostToReloadAfterReady = 0;
 };
 
 class CampaignRun {

@@ -9,6 +9,7 @@
 #include "battlefield/attackers/vehicle_shells.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/defender.h"
+#include "core/localization_manager.h"
 #include "level_battle/advice/level_advice.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/hud/game_menu_control.h"
@@ -102,6 +103,7 @@ bool LevelPlayer::Play() {
         if (!battle().isAttack || std::exchange(lost, true)) return;
         const bool unanswered = unit.struckBy == Breach::OutOfReach || unit.struckBy == Breach::Unseen;
         if (promised && unanswered) ++lostAfterReady;
+        if (promised && unit.struckBy == Breach::Reloading) ++lostToReloadAfterReady;
     });
     for (;;) {
         driver.Until([&] { return driver.visible("btnFire") || driver.visible("menuTitle"); }, "a wave");
@@ -109,9 +111,12 @@ bool LevelPlayer::Play() {
         Build();
         // What is left of the last wave may still end the battle while the player builds.
         if (over()) break;
-        // As the line reads a moment after the last change, once its judgement is finished.
-        battle().BaseCover();
+        // As a quick player reads the line: the first one that it shows once it has judged the base.
+        const std::string judging = LocalizationManager::Instance()->GetText("advice_judging");
+        driver.Until([&] { return !driver.visible("advice") || driver.text("advice") != judging; },
+                     "the judged line");
         promised = SaysReady(LevelAdvice(battle()));
+        readyWaves += promised ? 1 : 0;
         lost = false;
         driver.Tap("btnFire");
         while (battle().isAttack && !driver.visible("menuTitle")) {

@@ -38,9 +38,12 @@ public:
 
     /// From the first build phase until the end menu shows. True for a win.
     bool Play();
-    /// The waves in which the advice line said ready before Fire, and the first unit to fall then fell to a
-    /// missile that no battery answered.
+    /// The waves in which the advice line said ready before Fire; and of those, the ones in which the first
+    /// unit to fall then fell to a missile that no battery answered, or that found every battery that could
+    /// answer it reloading.
+    int readyWaves = 0;
     int lostAfterReady = 0;
+    int lostToReloadAfterReady = 0;
 
 private:
     BattleManager& battle() const;

@@ -37,32 +37,39 @@ std::vector<LevelRecord> Run(GameOptions options, int seed, bool minimal, int tr
 }
 
 void PrintDetail(const std::vector<LevelRecord>& records) {
-    fmt::print("\n| level | won | tries | minutes | lost after ready |\n|---|---|---|---|---|\n");
+    fmt::print(
+        "\n| level | won | tries | minutes | called ready | lost after ready | lost to reload after ready |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (const LevelRecord& record : records) {
-        fmt::print("| {} | {} | {} | {:.1f} | {} |\n", Place(record), record.won ? "yes" : "no", record.tries,
-                   record.seconds / 60, record.lostAfterReady);
+        fmt::print("| {} | {} | {} | {:.1f} | {} | {} | {} |\n", Place(record), record.won ? "yes" : "no",
+                   record.tries, record.seconds / 60, record.readyWaves, record.lostAfterReady,
+                   record.lostToReloadAfterReady);
     }
     fmt::print("\n");
 }
 
 void PrintFull(const GameOptions& options, const Plan& plan) {
     fmt::print(
-        "| seed | levels won | tries used | failed at | minutes a try | lost after ready |\n"
-        "|---|---|---|---|---|---|\n");
+        "| seed | levels won | tries used | failed at | minutes a try | waves called ready | lost after "
+        "ready | "
+        "lost to reload after ready |\n"
+        "|---|---|---|---|---|---|---|---|\n");
     for (int seed = plan.firstSeed; seed < plan.firstSeed + plan.seeds; ++seed) {
         const std::vector<LevelRecord> records = Run(options, seed, false, plan.tries);
-        int won = 0, tries = 0, lostAfterReady = 0;
+        int won = 0, tries = 0, readyWaves = 0, lostAfterReady = 0, lostToReload = 0;
         float shortest = 1e9f, longest = 0;
         for (const LevelRecord& record : records) {
             won += record.won;
             tries += record.tries;
+            readyWaves += record.readyWaves;
             lostAfterReady += record.lostAfterReady;
+            lostToReload += record.lostToReloadAfterReady;
             shortest = std::min(shortest, record.seconds / 60);
             longest = std::max(longest, record.seconds / 60);
         }
         const std::string failed = !records.empty() && !records.back().won ? Place(records.back()) : "-";
-        fmt::print("| {} | {} | {} | {} | {:.1f} to {:.1f} | {} |\n", seed, won, tries, failed, shortest,
-                   longest, lostAfterReady);
+        fmt::print("| {} | {} | {} | {} | {:.1f} to {:.1f} | {} | {} | {} |\n", seed, won, tries, failed,
+                   shortest, longest, readyWaves, lostAfterReady, lostToReload);
         std::fflush(stdout);
         if (plan.detail) PrintDetail(records);
     }

@@ -2,6 +2,8 @@
 // gives, that the judgement of a base foresees, and that a lost level's line names.
 #pragma once
 
+#include <initializer_list>
+
 namespace skarnwall {
 
 enum class Breach {
@@ -22,10 +24,13 @@ enum class Breach {
 
 inline constexpr int kBreaches = static_cast<int>(Breach::Missed) + 1;
 
-/// The graver of two foreseen breaches: out of reach, which no radar can mend, before unseen, before none.
+/// The graver of two foreseen breaches: out of reach, which no radar can mend, before unseen, which a radar
+/// can, before reloading, which a battery more can; before none.
 constexpr Breach Graver(Breach a, Breach b) {
-    if (a == Breach::OutOfReach || b == Breach::OutOfReach) return Breach::OutOfReach;
-    return a == Breach::Unseen || b == Breach::Unseen ? Breach::Unseen : Breach::None;
+    for (const Breach graver : {Breach::OutOfReach, Breach::Unseen, Breach::Reloading}) {
+        if (a == graver || b == graver) return graver;
+    }
+    return Breach::None;
 }
 
 }  // namespace skarnwall

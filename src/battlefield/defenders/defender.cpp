@@ -26,6 +26,7 @@ void Defender::TakeBlast(Collider& blast, Vec2 contactPoint) {
 }
 
 void Defender::OnEnable() {
+    ++placings;
     wrecked = false;
     struckBy = Breach::None;
     smokes.clear();

@@ -19,6 +19,9 @@ public:
     /// Set by the template: the sign over it while the advice finds that it would fall.
     GameObject* coverMark = nullptr;
 
+    /// Which time out of its pool this is: a pooled unit placed again is another unit to whatever judged it.
+    int placing() const { return placings; }
+
     /// A hit of at least the remaining hit points destroys it. A wreck takes no more.
     void attacted(int minusHead, Vec2 contactPoint);
     /// Takes the damage of the attacker's blast that the collider belongs to.
@@ -43,6 +46,7 @@ protected:
 
 private:
     bool wrecked = false;
+    int placings = 0;
 };
 
 /// A plain target with hit points of its own, outside every battle's lists.

@@ -29,6 +29,7 @@ AdviceLine BaseAdvice(PlayerState& side) {
     if (side.viewsEnemyHalf() || side.openMenuInGame || side.activeMenu == DuelTray::Upgrades) return {};
     // The first line says whence the enemy fires. A duel sells every battery level, so none is locked.
     const GapKeys gaps{
+        .judging = "advice_judging",
         .building = side.side == BattleSide::Left ? "duel_advice_build" : "duel_advice_build_left",
         .battery = "duel_advice_battery",
         .outranked = "duel_advice_outranked",
@@ -37,7 +38,10 @@ AdviceLine BaseAdvice(PlayerState& side) {
         .outOfReachStuck = "duel_advice_uncovered_wait",
         .radar = "duel_advice_radar",
         .seenLate = "duel_advice_radar_late",
-        .seenLateStuck = "duel_advice_radar_late_wait"};
+        .seenLateStuck = "duel_advice_radar_late_wait",
+        // The enemy's launches are not known ahead, so no salvo is judged.
+        .salvo = "duel_advice_uncovered",
+        .salvoStuck = "duel_advice_uncovered_wait"};
     // The enemy can fire no level that it has not unlocked.
     const int highestThreat =
         HighestLevel([&enemy = *side.enemy](int level) { return !enemy.attackData(level).locked; });
@@ -49,8 +53,8 @@ AdviceLine BaseAdvice(PlayerState& side) {
                          .balance = side.balance,
                          .mostRadars = side.radar.limit,
                          .unstocked = Unstocked(side, highestThreat)};
-    const auto judge = [&side]() -> const Verdict& {
-        return BattleController::Instance()->FollowCover(side).verdict();
+    const auto judge = [&side]() -> const Verdict* {
+        return BattleController::Instance()->FollowCover(side).judged();
     };
     if (auto gap = BaseGap(base, judge, gaps)) return *std::move(gap);
     if (base.unstocked) return *base.unstocked;

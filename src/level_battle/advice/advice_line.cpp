@@ -45,12 +45,14 @@ bool AnyFalls(const Verdict& verdict, Breach breach, const Defence& defence) {
                                [&](const Defender* unit) { return verdict.of(*unit) == breach; });
 }
 
-std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict&()>& judge,
+std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict*()>& judge,
                                   const GapKeys& keys) {
     const Defence& defence = base.defence;
     if (!base.builds) return AdviceLine{keys.building};
     if (defence.batteries.empty()) return AdviceLine{keys.battery};
-    const Verdict& verdict = judge();
+    const Verdict* judged = judge();
+    if (!judged) return AdviceLine{keys.judging};
+    const Verdict& verdict = *judged;
     // Only a line that is given marks what would fall: the line is chosen at every picture.
     const auto falling = [&] { return Falling(verdict, defence); };
     const std::optional<int> onSale = BatteryOnSale(base.rows, base.highestThreat);
@@ -75,6 +77,10 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
         RadarInfo radar = base.rows.radar;
         radar.limit = base.mostRadars;
         return Remedy(keys.seenLate, keys.seenLateStuck, radar, base.balance, falling());
+    }
+    if (AnyFalls(verdict, Breach::Reloading, defence)) {
+        return Remedy(keys.salvo, keys.salvoStuck, base.rows.antiAir(onSale.value_or(1)), base.balance,
+                      falling());
     }
     return std::nullopt;
 }

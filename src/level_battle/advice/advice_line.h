@@ -47,6 +47,8 @@ struct BaseFacts {
 /// One battle's texts for the gaps that `BaseGap` tells. A placed unit stays where it is, so a gap in the
 /// cover is mended by another unit; a `stuck` line says what to do when none can be placed now.
 struct GapKeys {
+    /// The base is being judged: nothing is told of its cover until it is.
+    std::string_view judging;
     std::string_view building;
     std::string_view battery;
     /// Missiles come of a level that no standing battery can stop: the level, and the price of a battery that
@@ -60,13 +62,19 @@ struct GapKeys {
     /// Some unit would fall to missiles that the radar sees too late: the price of another radar.
     std::string_view seenLate;
     std::string_view seenLateStuck;
+    /// Some unit would fall to missiles closer together than the batteries that answer them reload: the price
+    /// of a second battery to share the salvo.
+    std::string_view salvo;
+    std::string_view salvoStuck;
 };
 
 /// The first gap of a base: no building, no battery, missiles above every battery, a unit out of reach (no
-/// radar mends that, and it holds without a radar too), no radar, a unit seen too late. A unit out of reach
+/// radar mends that, and it holds without a radar too), no radar, a unit seen too late, a unit that falls to
+/// a salvo. A unit out of reach
 /// or seen too late gives way to `unstocked`. A line that speaks of cover marks every unit that would fall,
-/// whatever the cause. `judge` is asked only once a building and a battery stand.
-std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict&()>& judge,
+/// whatever the cause. `judge` is asked only once a building and a battery stand, and gives no verdict while
+/// the base as it stands is being judged.
+std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict*()>& judge,
                                   const GapKeys& keys);
 
 }  // namespace skarnwall

@@ -6,7 +6,8 @@
 namespace skarnwall {
 namespace {
 
-constexpr GapKeys kGaps{.building = "advice_building",
+constexpr GapKeys kGaps{.judging = "advice_judging",
+                        .building = "advice_building",
                         .battery = "advice_battery",
                         .outranked = "advice_outranked",
                         .outrankedLocked = "advice_outranked_locked",
@@ -14,7 +15,9 @@ constexpr GapKeys kGaps{.building = "advice_building",
                         .outOfReachStuck = "advice_uncovered_restart",
                         .radar = "advice_radar",
                         .seenLate = "advice_radar_late",
-                        .seenLateStuck = "advice_radar_late_restart"};
+                        .seenLateStuck = "advice_radar_late_restart",
+                        .salvo = "advice_salvo",
+                        .salvoStuck = "advice_salvo_restart"};
 
 /// The missiles that the rounds fall short of, counted from the level at which they do.
 AdviceLine AmmoLine(const Shortfall& shortfall, bool waveRuns) {
@@ -37,7 +40,7 @@ AdviceLine LevelAdvice(BattleManager& battle) {
                              .rows = battle.rows,
                              .balance = battle.balance,
                              .mostRadars = BaseManager::kMostRadars};
-        const auto judge = [&battle]() -> const Verdict& { return battle.FollowCover().verdict(); };
+        const auto judge = [&battle]() -> const Verdict* { return battle.FollowCover().judged(); };
         if (auto gap = BaseGap(base, judge, kGaps)) return *std::move(gap);
     }
     if (const auto shortfall = FindShortfall(ahead, battle.RoundsAtHand())) {

@@ -61,6 +61,13 @@ CorrectAntiAir ChooseIfAllWereReady(std::span<AntiAir* const> batteries, const E
     return Choose(batteries, engagement, lowestLevel, [](const AntiAir&) { return true; });
 }
 
+CorrectAntiAir ChooseUnlessReloading(std::span<AntiAir* const> batteries, const Engagement& engagement,
+                                     int lowestLevel, std::span<const AntiAir* const> reloading) {
+    return Choose(batteries, engagement, lowestLevel, [reloading](const AntiAir& battery) {
+        return std::ranges::find(reloading, &battery) == reloading.end();
+    });
+}
+
 bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel) {
     return ChooseIfAllWereReady(batteries, engagement, lowestLevel).matchAntiAir != nullptr;
 }

@@ -48,6 +48,11 @@ CorrectAntiAir ChooseBattery(std::span<AntiAir* const> batteries, const Engageme
 CorrectAntiAir ChooseIfAllWereReady(std::span<AntiAir* const> batteries, const Engagement& engagement,
                                     int lowestLevel = 1);
 
+/// The battery that `ChooseBattery` would pick if every battery but those reloading were ready and had
+/// rounds.
+CorrectAntiAir ChooseUnlessReloading(std::span<AntiAir* const> batteries, const Engagement& engagement,
+                                     int lowestLevel, std::span<const AntiAir* const> reloading);
+
 /// Whether some battery of a level that can stop the attacker could reach it, ready or not, stocked or not.
 bool AnyCanReach(std::span<AntiAir* const> batteries, const Engagement& engagement, int lowestLevel = 1);
 

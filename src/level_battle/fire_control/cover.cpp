@@ -1,108 +1,165 @@
 #include "level_battle/fire_control/cover.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
+#include <limits>
 #include <optional>
-#include <set>
+#include <unordered_map>
 
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
 #include "battlefield/defenders/radar.h"
 #include "level_battle/aim.h"
+#include "platform/physics/collider.h"
+#include "platform/timing/clock.h"
 
 namespace skarnwall {
 namespace {
 
-/// Between two aims that land anywhere at most this far apart; and a range of apexes sampled at every
-/// `kApexStride`, but in no more than `kApexSteps` steps.
+/// The first cut of each range: aims that land anywhere at this stride; apexes at this stride, in no more
+/// than `kApexParts` parts; top speeds at this stride; the share of the way behind a building in eighths.
 constexpr float kAimStride = 0.5f;
-constexpr float kApexStride = 1;
-constexpr int kApexSteps = 16;
-/// Halvings of an apex step, and of an aim step, where the answer changes from one battery or ring to
-/// another.
-constexpr int kRefinements = 4;
-constexpr int kAimRefinements = 1;
+constexpr float kApexStride = 2;
+constexpr int kApexParts = 8;
+constexpr float kSpeedStride = 1;
+constexpr int kShareParts = 8;
+/// Halvings of each axis of a first cut, at most: boxes smaller than that are taken as their corners tell,
+/// and each halving cuts across the axis along which its corners differ most. The densest bases have near
+/// misses all over, and a judgement halves no more boxes once it has flown `kMostSteps` steps, taking the
+/// rest as their corners tell, so that its time has a bound. Where some way damages, the base does not hold
+/// whatever lies between, which is looked into only so far, for the units that it may mark besides.
+constexpr int kHalvings = 4;
+constexpr int kMostSteps = 3'000'000;
+constexpr int kHalvingsWhereSomeFall = 1;
+constexpr int kFinest = 1 << kHalvings;
 /// The widest blast of any missile, with room to spare.
 constexpr float kBlastReach = 4;
+/// How much a way's slack may change, in world units, across a box: a missile's path moves by at most the
+/// change of its aim, and by at most the change of its apex; its timing moves by less than a unit of top
+/// speed does to it at the meeting, which comes within a second or so of the sighting; and a sighting or a
+/// strike may fall a step earlier or later, which `kStepsOfTiming` steps at top speed take in.
+constexpr float kPerAim = 1;
+constexpr float kPerApex = 0.5f;
+constexpr float kPerSpeed = 0.5f;
+constexpr float kStepsOfTiming = 1;
+/// A choice of fire control that stands nearer to its edge than a box can change it is flown refused too, to
+/// tell how the ways across that edge fare: answered later, or not at all; no more than `kMostRefusals` one
+/// after another.
+constexpr size_t kMostRefusals = 3;
+/// Missiles so close together that this many batteries must answer them in turn are judged, and no more.
+constexpr size_t kMostInASalvo = 3;
 
-/// Where a missile lands, for each apex of its range.
-struct Aim {
+/// A range of a way, cut into `parts` equal parts; a single value for none.
+struct Axis {
+    float from = 0;
+    float to = 0;
+    int parts = 0;
+
+    static Axis Cut(Span span, float stride, int mostParts = std::numeric_limits<int>::max()) {
+        const float width = span.to - span.from;
+        if (width <= 0) return {span.from, span.from, 0};
+        return {span.from, span.to, std::clamp(static_cast<int>(std::ceil(width / stride)), 1, mostParts)};
+    }
+    /// The value at a mark of the finest cut.
+    float at(int mark) const {
+        if (parts == 0) return from;
+        return from + (to - from) * static_cast<float>(mark) / static_cast<float>(parts * kFinest);
+    }
+    int marks() const { return parts * kFinest; }
+};
+
+/// The ways of one threat at one target: along `aim`, an aim x, or the share of the way back behind a
+/// building.
+struct Line {
+    size_t threat = 0;
+    Axis aim;
+    /// Of the building that the aims are behind; the aim is then `x - share * offset(apex)`.
+    std::optional<float> behindHeight;
     float x = 0;
-    /// Of a building that it may be aimed behind, and the share of the way back from its centre.
-    float behindHeight = 0;
-    float share = 0;
-    /// On the grid of those that land anywhere, where it has neighbours a stride to each side.
-    bool onGrid = false;
+    Axis apex;
+    Axis speed;
 
-    float at(float apex) const { return x - share * ConvertBuildingAttactPos(apex, behindHeight); }
-    bool operator<(const Aim& other) const {
-        return std::tie(x, behindHeight, share) < std::tie(other.x, other.behindHeight, other.share);
+    float aimAt(float along, float apex) const {
+        return behindHeight ? x - along * ConvertBuildingAttactPos(apex, *behindHeight) : along;
+    }
+    /// How far the aim may move, in world units, over that much of its axis.
+    float aimMove(float along) const {
+        return behindHeight ? along * ConvertBuildingAttactPos(apex.to, *behindHeight) : along;
     }
 };
 
-/// One sweep over a range of apexes, at one aim and one speed.
-struct Column {
-    size_t threat = 0;
-    Aim aim;
-    float topSpeed = 0;
-    /// The halvings of the aim's grid that led to it.
+/// A box of ways, in marks of the finest cut of each axis: aim, apex, speed.
+struct Box {
+    size_t line = 0;
+    std::array<int, 3> low{};
+    std::array<int, 3> high{};
+    /// The halvings that led to it.
     int depth = 0;
-    /// The columns at the aims on either side, to be compared with it once it is swept: the one a stride
-    /// back on the grid, or the two that it lies between.
-    std::optional<size_t> before;
-    std::optional<size_t> after;
-    /// At the even samples of the range of apexes, once swept.
-    std::vector<Answer> answers;
 };
 
-void AimAtEach(std::set<Aim>& aims, const std::vector<const Defender*>& units, bool behind) {
+/// How a way fared, as far as a box needs it.
+struct Outcome {
+    Answer answer;
+    bool damages = false;
+    float slack = 0;
+    /// As `Fate::choice`.
+    float choice = Fate::kMostSlack;
+};
+
+/// A corner's way, and the ways across the edges of its choices, flown as far as a box has needed: the
+/// same shot with fire control's first choice refused, then the first two, and so on. Those ways are only
+/// foreseen, so what they damage is not judged to fall.
+struct Corner {
+    Shot shot;
+    Outcome way;
+    std::vector<Outcome> across;
+};
+
+void LinesAtEach(std::vector<Line>& lines, size_t threat, const Threat& shape,
+                 const std::vector<const Defender*>& units, bool behind) {
+    const Axis apex = Axis::Cut(shape.apex, kApexStride, kApexParts);
+    const Axis speed = Axis::Cut(shape.topSpeed, kSpeedStride);
     for (const Defender* unit : units) {
         const float x = unit->object().position().x;
         const auto* building = dynamic_cast<const Building*>(unit);
-        if (!behind || !building) {
-            aims.insert({x});
-            continue;
+        if (behind && building) {
+            lines.push_back({threat, {0, 1, kShareParts}, building->height, x, apex, speed});
+        } else {
+            lines.push_back({threat, {x, x, 0}, std::nullopt, x, apex, speed});
         }
-        for (int eighth = 0; eighth <= 8; ++eighth)
-            aims.insert({x, building->height, static_cast<float>(eighth) / 8});
     }
 }
 
-/// The points at which missiles of the threat may be aimed, as far as they could reach a unit.
-std::set<Aim> AimsOf(const Threat& threat, const Defence& defence, const ForeseenField& field) {
-    std::set<Aim> aims;
-    if (threat.anywhere) {
-        // Those that land anywhere near a unit: on a grid, so that the stretches about units side by side are
-        // flown once, and fine enough that the aimed ones, at a unit or behind a building, fall among them.
+/// The ways of missiles of the threat that could reach a unit.
+void LinesOf(std::vector<Line>& lines, size_t threat, const Threat& shape, const Defence& defence,
+             const ForeseenField& field) {
+    if (shape.anywhere) {
+        // Those that land anywhere near a unit, over one stretch from the first unit's to the last's.
+        float from = std::numeric_limits<float>::infinity();
+        float to = -from;
         for (const ForeseenField::Target& target : field.targets()) {
             const Rect& box = target.shape.bounds;
-            const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(threat.apex.from, box.max.y) + 1;
-            const float from = std::max(box.min.x - reach, threat.anywhere->from);
-            const float to = std::min(box.max.x + reach, threat.anywhere->to);
-            for (auto step = static_cast<int>(std::ceil(from / kAimStride));
-                 static_cast<float>(step) * kAimStride <= to; ++step)
-                aims.insert({.x = static_cast<float>(step) * kAimStride, .onGrid = true});
+            const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(shape.apex.from, box.max.y) + 1;
+            from = std::min(from, std::max(box.min.x - reach, shape.anywhere->from));
+            to = std::max(to, std::min(box.max.x + reach, shape.anywhere->to));
         }
-        return aims;
+        if (from > to) return;
+        lines.push_back({threat, Axis::Cut({from, to}, kAimStride), std::nullopt, 0,
+                         Axis::Cut(shape.apex, kApexStride, kApexParts),
+                         Axis::Cut(shape.topSpeed, kSpeedStride)});
+        return;
     }
     // As the enemy aims: at a unit of the kind wanted, or, while none stands, at any unit, without the offset
     // behind a building.
-    const std::vector<const Defender*> wanted = defence.units(threat.target);
+    const std::vector<const Defender*> wanted = defence.units(shape.target);
     if (wanted.empty()) {
-        AimAtEach(aims, defence.units(), false);
+        LinesAtEach(lines, threat, shape, defence.units(), false);
     } else {
-        AimAtEach(aims, wanted, threat.aimsBehind);
+        LinesAtEach(lines, threat, shape, wanted, shape.aimsBehind);
     }
-    return aims;
-}
-
-/// A top speed changes only the timing of a way, not where it runs: the ends of its range are where the
-/// interceptor is latest and earliest.
-std::vector<float> SpeedsOf(const Span& range) {
-    std::vector<float> speeds{range.from};
-    if (range.to != range.from) speeds.push_back(range.to);
-    return speeds;
 }
 
 }  // namespace
@@ -111,125 +168,271 @@ void AddThreat(std::vector<Threat>& threats, const Threat& threat) {
     if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
 }
 
+int Wave::MostWithin(float seconds, int level, float way) const {
+    const float catchUp = fastest > 0 ? way / slowest - way / fastest : 0;
+    std::vector<float> times;
+    for (const Launch& launch : launches) {
+        if (launch.mach <= level) times.push_back(launch.at);
+    }
+    std::ranges::sort(times);
+    int most = 0;
+    for (size_t first = 0, last = 0; last < times.size(); ++last) {
+        while (times[last] - times[first] > seconds + catchUp) ++first;
+        most = std::max(most, static_cast<int>(last - first + 1));
+    }
+    return most;
+}
+
 Breach Verdict::of(const Defender& unit) const {
-    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Breach>::first);
-    return found == threatened.end() ? Breach::None : found->second;
+    const auto found = std::ranges::find_if(threatened, [&unit](const Threatened& entry) {
+        return entry.unit == &unit && entry.placing == unit.placing();
+    });
+    return found == threatened.end() ? Breach::None : found->breach;
 }
 
 void Verdict::Add(const Defender& unit, Breach breach) {
     if (breach == Breach::None) return;
-    const auto found = std::ranges::find(threatened, &unit, &std::pair<const Defender*, Breach>::first);
+    const auto found = std::ranges::find_if(threatened, [&unit](const Threatened& entry) {
+        return entry.unit == &unit && entry.placing == unit.placing();
+    });
     if (found == threatened.end()) {
-        threatened.emplace_back(&unit, breach);
+        threatened.push_back({&unit, unit.placing(), breach});
     } else {
-        found->second = Graver(found->second, breach);
+        found->breach = Graver(found->breach, breach);
     }
 }
 
-/// What a judgement depends on: the units, the shapes and batteries that fire control meets, the threats.
-struct Grounds {
-    Grounds(const ForeseenField& field, std::vector<Threat> coming)
-        : signature(field.Signature()), threats(std::move(coming)) {
-        for (const ForeseenField::Target& target : field.targets()) units.push_back(target.unit);
+/// What a judgement depends on and a battle may change, read off the units alone, so that a picture can tell
+/// cheaply whether the judgement in hand is still that of the base: each unit and which placing of it, the
+/// shapes of its colliders, each battery's range and level; and the threats.
+struct CoverWatch::Grounds {
+    Grounds(const Defence& defence, Wave coming) : wave(std::move(coming)) {
+        for (const Defender* unit : defence.units()) {
+            units.emplace_back(unit, unit->placing());
+            const_cast<GameObject&>(unit->object()).ForEach<Collider>([this](const Collider& collider) {
+                if (!collider.enabled() || !collider.object().active()) return;
+                const Outline outline = collider.outline();
+                shapes.insert(shapes.end(), {outline.centre.x, outline.centre.y, outline.radius});
+                for (const Vec2 corner : outline.corners) shapes.insert(shapes.end(), {corner.x, corner.y});
+            });
+        }
+        for (const AntiAir* battery : defence.batteries) {
+            shapes.insert(shapes.end(), {battery->radius.toFloat(), static_cast<float>(battery->level),
+                                         battery->delay.toFloat()});
+        }
     }
 
     bool operator==(const Grounds&) const = default;
 
-    std::vector<float> signature;
-    std::vector<const Defender*> units;
-    std::vector<Threat> threats;
+    std::vector<std::pair<const Defender*, int>> units;
+    std::vector<float> shapes;
+    Wave wave;
 };
 
 struct CoverWatch::Judgement {
     Judgement(ForeseenField base, Grounds judged, const Defence& defence)
         : field(std::move(base)), grounds(std::move(judged)) {
-        const std::vector<Threat>& threats = grounds.threats;
-        for (size_t threat = 0; threat < threats.size(); ++threat) {
-            const std::vector<float> speeds = SpeedsOf(threats[threat].topSpeed);
-            std::optional<float> lastX;
-            for (const Aim& aim : AimsOf(threats[threat], defence, field)) {
-                const bool beside = aim.onGrid && lastX && aim.x - *lastX < 1.5f * kAimStride;
-                for (const float speed : speeds) {
-                    Column column{threat, aim, speed};
-                    if (beside) column.before = columns.size() - speeds.size();
-                    columns.push_back(std::move(column));
+        const std::vector<Threat>& threats = grounds.wave.threats;
+        for (size_t threat = 0; threat < threats.size(); ++threat)
+            LinesOf(lines, threat, threats[threat], defence, field);
+        // The first cut of every line, before any box is halved, so that the whole is looked at early.
+        for (size_t line = 0; line < lines.size(); ++line) {
+            const Line& ways = lines[line];
+            for (int aim = 0; aim < std::max(ways.aim.parts, 1); ++aim) {
+                for (int apex = 0; apex < std::max(ways.apex.parts, 1); ++apex) {
+                    for (int speed = 0; speed < std::max(ways.speed.parts, 1); ++speed) {
+                        const std::array<int, 3> low{aim * kFinest, apex * kFinest, speed * kFinest};
+                        std::array<int, 3> high = low;
+                        const std::array<const Axis*, 3> axes{&ways.aim, &ways.apex, &ways.speed};
+                        for (size_t axis = 0; axis < 3; ++axis) {
+                            if (axes[axis]->parts > 0) high[axis] += kFinest;
+                        }
+                        boxes.push_back({line, low, high});
+                    }
                 }
-                if (aim.onGrid) lastX = aim.x;
             }
         }
     }
 
-    bool done() const { return next == columns.size(); }
+    bool done() const { return boxes.empty(); }
 
-    /// Sweeps the next column, and looks between it and its neighbours where their answers differ.
-    void Sweep() {
-        const size_t swept = next++;
-        columns[swept].answers = SweepApexes(columns[swept]);
-        // Copied: looking between may add columns.
-        const std::optional<size_t> before = columns[swept].before;
-        const std::optional<size_t> after = columns[swept].after;
-        if (before) LookBetween(*before, swept);
-        if (after) LookBetween(swept, *after);
-    }
-
-    /// Between two aims whose answers differ somewhere along the range, the answer may lapse.
-    void LookBetween(size_t lower, size_t upper) {
-        const Column& left = columns[lower];
-        const Column& right = columns[upper];
-        if (std::max(left.depth, right.depth) >= kAimRefinements || left.answers == right.answers) return;
-        Column middle{left.threat,   {.x = (left.aim.x + right.aim.x) / 2, .onGrid = true},
-                      left.topSpeed, std::max(left.depth, right.depth) + 1,
-                      lower,         upper};
-        columns.push_back(std::move(middle));
-    }
-
-    std::vector<Answer> SweepApexes(const Column& column) {
-        const Threat& threat = grounds.threats[column.threat];
-        const auto fly = [&](float apex) {
-            Fate fate = field.Fly({threat.launch, column.aim.at(apex), apex, column.topSpeed, threat.mach});
-            for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.breach);
-            return fate;
-        };
-        const float range = threat.apex.to - threat.apex.from;
-        const int samples = std::clamp(static_cast<int>(std::ceil(range / kApexStride)), 1, kApexSteps);
-        float lower = threat.apex.from;
-        Fate below = fly(lower);
-        std::vector<Answer> answers{below.answer()};
-        for (int sample = 1; sample <= samples; ++sample) {
-            const float upper =
-                threat.apex.from + range * static_cast<float>(sample) / static_cast<float>(samples);
-            const Fate above = fly(upper);
-            Refine(fly, lower, below, upper, above, kRefinements);
-            answers.push_back(above.answer());
-            lower = upper;
-            below = above;
+    /// Flies the next corner that the first box lacks, or the next way across a choice's edge that it
+    /// needs; with none lacking, judges the box.
+    void Advance() {
+        const Box box = boxes.front();
+        std::array<Corner*, 8> met{};
+        for (int corner = 0; corner < 8; ++corner) {
+            std::array<int, 3> mark{};
+            for (size_t axis = 0; axis < 3; ++axis)
+                mark[axis] = (corner >> axis & 1) != 0 ? box.high[axis] : box.low[axis];
+            const Key key = KeyOf(box.line, mark);
+            auto flown = flights.find(key);
+            if (flown == flights.end()) {
+                flights.emplace(key, Fly(lines[box.line], mark));
+                return;
+            }
+            met[static_cast<size_t>(corner)] = &flown->second;
         }
-        return answers;
+        // Where some way damages, what lies between matters only for a unit that is not yet found to fall.
+        bool told = true;
+        if (std::ranges::any_of(met, [](const Corner* corner) { return corner->way.damages; })) {
+            told = box.depth >= kHalvingsWhereSomeFall || AllWithinReachFall(met);
+        } else {
+            const float change = MostChange(box);
+            for (Corner* corner : met) {
+                const std::optional<bool> robust = Robust(*corner, change);
+                if (!robust) return;
+                if (!*robust) {
+                    told = false;
+                    break;
+                }
+            }
+        }
+        boxes.pop_front();
+        if (!told && field.stepsFlown < kMostSteps) Halve(box, met);
     }
 
-    /// Between two apexes whose answers differ, the answer may lapse: looks in between.
-    template <typename Fly>
-    static void Refine(const Fly& fly, float lower, const Fate& below, float upper, const Fate& above,
-                       int depth) {
-        if (depth == 0 || below.answer() == above.answer()) return;
-        const float middle = (lower + upper) / 2;
-        const Fate between = fly(middle);
-        Refine(fly, lower, below, middle, between, depth - 1);
-        Refine(fly, middle, between, upper, above, depth - 1);
+    using Key = unsigned long long;
+    static Key KeyOf(size_t line, const std::array<int, 3>& mark) {
+        Key key = line;
+        for (const int at : mark) key = key << 16 | static_cast<Key>(at);
+        return key;
+    }
+
+    Outcome Flown(const Shot& shot, int refusals) {
+        const Fate fate = field.Fly(shot, {}, {refusals, {}});
+        if (refusals == 0) {
+            for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.breach);
+            if (fate.damaged.empty()) FollowClosely(shot, fate);
+        }
+        return {fate.answer(), !fate.damaged.empty(), fate.slack, fate.choice};
+    }
+
+    /// Where the wave may bring more missiles than one within a battery's reload, flies the way again with
+    /// the batteries that answered the ones before still reloading: what the next would strike falls to the
+    /// reload.
+    void FollowClosely(const Shot& shot, Fate answered) {
+        Without busy;
+        float reload = std::numeric_limits<float>::infinity();
+        int level = kMissileLevels;
+        while (answered.answeredBy && busy.reloading.size() < kMostInASalvo) {
+            reload = std::min(reload, answered.answeredBy->delay.toFloat());
+            level = std::min(level, answered.answeredBy->level);
+            const float way = std::abs(answered.sightedAt.x - shot.launch.x);
+            if (grounds.wave.MostWithin(reload, level, way) <= static_cast<int>(busy.reloading.size()) + 1)
+                return;
+            busy.reloading.push_back(answered.answeredBy);
+            answered = field.Fly(shot, {}, busy);
+            for (const Defender* unit : answered.damaged) verdict.Add(*unit, Breach::Reloading);
+        }
+    }
+
+    Corner Fly(const Line& line, const std::array<int, 3>& mark) {
+        const Threat& threat = grounds.wave.threats[line.threat];
+        const float apex = line.apex.at(mark[1]);
+        const Shot shot{threat.launch, line.aimAt(line.aim.at(mark[0]), apex), apex, line.speed.at(mark[2]),
+                        threat.mach};
+        return {shot, Flown(shot, 0), {}};
+    }
+
+    /// Whether every unit that the corners' ways could reach, aimed as they are or in between, is found to
+    /// fall already.
+    bool AllWithinReachFall(const std::array<Corner*, 8>& corners) const {
+        const auto [lowest, highest] =
+            std::ranges::minmax(corners, {}, [](const Corner* corner) { return corner->shot.aimX; });
+        const float apex =
+            std::ranges::min(corners, {}, [](const Corner* corner) { return corner->shot.apex; })->shot.apex;
+        return std::ranges::all_of(field.targets(), [&](const ForeseenField::Target& target) {
+            const Rect& box = target.shape.bounds;
+            const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(apex, box.max.y) + 1;
+            const bool near =
+                highest->shot.aimX >= box.min.x - reach && lowest->shot.aimX <= box.max.x + reach;
+            return !near || verdict.of(*target.unit) != Breach::None;
+        });
+    }
+
+    /// The most that the box's half widths can change a way's slack, or how far a choice stands from its
+    /// edge.
+    float MostChange(const Box& box) const {
+        const Line& line = lines[box.line];
+        const auto half = [&box](const Axis& axis, size_t at) {
+            return (axis.at(box.high[at]) - axis.at(box.low[at])) / 2;
+        };
+        return kPerAim * line.aimMove(half(line.aim, 0)) + kPerApex * half(line.apex, 1) +
+               kPerSpeed * half(line.speed, 2) +
+               kStepsOfTiming * grounds.wave.threats[line.threat].topSpeed.to * Clock::kStep;
+    }
+
+    /// Whether no way near the corner, within `change`, fares otherwise: its slack is wider, and so is its
+    /// choice's distance from its edge, or the way across that edge holds so too. None when a way across an
+    /// edge must be flown first; this flies it.
+    std::optional<bool> Robust(Corner& corner, float change) {
+        if (corner.way.slack <= change) return false;
+        for (size_t refused = 0;; ++refused) {
+            const Outcome& last = refused == 0 ? corner.way : corner.across[refused - 1];
+            if (last.choice > change || refused == kMostRefusals) return true;
+            if (refused == corner.across.size()) {
+                corner.across.push_back(Flown(corner.shot, static_cast<int>(refused) + 1));
+                return std::nullopt;
+            }
+            const Outcome& beyond = corner.across[refused];
+            if (beyond.damages || beyond.slack <= change) return false;
+        }
+    }
+
+    /// Cuts the box in two across the axis along which its corners differ most, where a lapse is likeliest;
+    /// of axes along which they do not differ, across the widest. Only an axis that can still be cut.
+    void Halve(const Box& box, const std::array<Corner*, 8>& corners) {
+        const Line& line = lines[box.line];
+        const std::array<float, 3> scale{line.aimMove(kPerAim), kPerApex, kPerSpeed};
+        const std::array<const Axis*, 3> axes{&line.aim, &line.apex, &line.speed};
+        std::optional<size_t> chosen;
+        std::pair<float, float> best;
+        for (size_t axis = 0; axis < 3; ++axis) {
+            if (box.high[axis] - box.low[axis] < 2) continue;
+            float differs = 0;
+            for (size_t corner = 0; corner < 8; ++corner) {
+                if ((corner >> axis & 1) != 0) continue;
+                differs =
+                    std::max(differs, Difference(*corners[corner], *corners[corner | size_t{1} << axis]));
+            }
+            const float width =
+                (axes[axis]->at(box.high[axis]) - axes[axis]->at(box.low[axis])) * scale[axis];
+            if (!chosen || std::pair(differs, width) > best) {
+                chosen = axis;
+                best = {differs, width};
+            }
+        }
+        if (!chosen) return;
+        const int middle = (box.low[*chosen] + box.high[*chosen]) / 2;
+        Box lower = box;
+        ++lower.depth;
+        Box upper = lower;
+        lower.high[*chosen] = middle;
+        upper.low[*chosen] = middle;
+        boxes.push_back(lower);
+        boxes.push_back(upper);
+    }
+
+    /// How differently two ways fare: most where one damages and the other not, then where another battery or
+    /// sighting answers, then by their slacks.
+    static float Difference(const Corner& one, const Corner& other) {
+        if (one.way.damages != other.way.damages) return 3 * Fate::kMostSlack;
+        if (one.way.answer != other.way.answer) return 2 * Fate::kMostSlack;
+        return std::abs(one.way.slack - other.way.slack) + std::abs(one.way.choice - other.way.choice);
     }
 
     ForeseenField field;
     Grounds grounds;
-    std::vector<Column> columns;
-    size_t next = 0;
+    std::vector<Line> lines;
+    std::deque<Box> boxes;
+    std::unordered_map<Key, Corner> flights;
     Verdict verdict;
-    /// Its verdict has been handed over.
-    bool published = false;
 };
 
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe) {
     CoverWatch watch;
-    return watch.Settle(defence, {threats.begin(), threats.end()}, probe);
+    return watch.Settle(defence, {{threats.begin(), threats.end()}}, probe);
 }
 
 CoverWatch::CoverWatch() = default;
@@ -237,27 +440,31 @@ CoverWatch::CoverWatch(CoverWatch&&) noexcept = default;
 CoverWatch& CoverWatch::operator=(CoverWatch&&) noexcept = default;
 CoverWatch::~CoverWatch() = default;
 
-void CoverWatch::Follow(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe,
-                        int steps) {
-    ForeseenField field(defence, probe);
-    Grounds grounds(field, std::move(threats));
+void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProbe& probe,
+                        std::chrono::nanoseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    Grounds grounds(defence, std::move(wave));
     if (!underWay || underWay->grounds != grounds)
-        underWay = std::make_unique<Judgement>(std::move(field), std::move(grounds), defence);
+        underWay = std::make_unique<Judgement>(ForeseenField(defence, probe), std::move(grounds), defence);
     Judgement& judgement = *underWay;
-    const int start = judgement.field.stepsFlown;
-    while (!judgement.done() && judgement.field.stepsFlown - start < steps) judgement.Sweep();
-    flown += judgement.field.stepsFlown - start;
-    if (judgement.done() && !std::exchange(judgement.published, true)) finished = judgement.verdict;
+    const int before = judgement.field.stepsFlown;
+    // The clock is read only after a flight: judging a box takes next to nothing.
+    for (int flownBefore = before; !judgement.done();) {
+        judgement.Advance();
+        if (judgement.field.stepsFlown == flownBefore) continue;
+        flownBefore = judgement.field.stepsFlown;
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    flown += judgement.field.stepsFlown - before;
 }
 
-const Verdict& CoverWatch::Settle(const Defence& defence, std::vector<Threat> threats,
-                                  const FireControlProbe& probe) {
-    Follow(defence, std::move(threats), probe, std::numeric_limits<int>::max());
-    return finished;
+const Verdict& CoverWatch::Settle(const Defence& defence, Wave wave, const FireControlProbe& probe) {
+    Follow(defence, std::move(wave), probe, std::chrono::nanoseconds::max());
+    return underWay->verdict;
 }
 
-bool CoverWatch::settled() const {
-    return underWay && underWay->done();
+const Verdict* CoverWatch::judged() const {
+    return underWay && underWay->done() ? &underWay->verdict : nullptr;
 }
 
 }  // namespace skarnwall

@@ -1,9 +1,11 @@
 // Whether a base would hold against the missiles that may come: every unit that they could destroy, over
 // every way that they could take. Each way is a foreseen flight through fire control itself
-// (foreseen_flight.h). The ranges are sampled finely, and more finely still wherever the answer changes
-// from one battery or ring to another, since that is where it may lapse in between.
+// (foreseen_flight.h). The ranges of aim, apex and speed are cut into boxes; a box holds once its corners are
+// answered alike and each has more slack than the box is wide, and is halved until then, so that what lies
+// between samples is judged too.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,7 +44,32 @@ struct Threat {
 /// Adds it unless it is there.
 void AddThreat(std::vector<Threat>& threats, const Threat& threat);
 
-/// The units that would fall, and why; all others hold.
+/// When a wave launches a missile, for a battery's reload to keep up with.
+struct Launch {
+    /// Seconds from the wave's start.
+    float at = 0;
+    int mach = 1;
+
+    bool operator==(const Launch&) const = default;
+};
+
+/// What may come: the kinds of missile, and, where the battle knows them ahead, when they are launched.
+struct Wave {
+    std::vector<Threat> threats;
+    std::vector<Launch> launches;
+    /// The lowest and highest top speed of the launched missiles: a faster one may close on a slower one.
+    float slowest = 0;
+    float fastest = 0;
+
+    /// The most missiles of mach `level` or lower that may be seen within `seconds` of each other, where each
+    /// is seen `way` units from where it was launched.
+    int MostWithin(float seconds, int level, float way) const;
+
+    bool operator==(const Wave&) const = default;
+};
+
+/// The units that would fall, and why; all others hold. A unit is told by its place in the pool and by which
+/// time out of the pool it is, so that a unit placed anew never wears what was found of an earlier one.
 class Verdict {
 public:
     /// None for a unit that holds.
@@ -52,19 +79,26 @@ public:
     void Add(const Defender& unit, Breach breach);
 
 private:
-    std::vector<std::pair<const Defender*, Breach>> threatened;
+    struct Threatened {
+        const Defender* unit = nullptr;
+        int placing = 0;
+        Breach breach = Breach::None;
+    };
+    std::vector<Threatened> threatened;
 };
 
-/// The steps of foreseen flight that a judgement takes on in one picture: under 1 ms in the fullest duel
-/// base on the development machine, where its picture takes less than three quarters of the heaviest
-/// duel's.
-inline constexpr int kJudgingPerPicture = 10000;
+/// What a judgement may take of one picture, stopping at the first flight that ends past it. A level's
+/// pictures are light, and its bases are judged in a few pictures; a duel's heaviest picture may take eight
+/// milliseconds, and its judgement takes a tenth of that. `Picture/WorstWhileJudging` in the benchmarks
+/// measures what a picture of the heaviest duel then costs.
+inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{3000};
+inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{700};
 
-/// The whole judgement, at once.
+/// The whole judgement, at once, of the wave's threats alone.
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);
 
-/// A judgement spread over pictures, so that none of them waits for it: the verdict in hand stays until the
-/// next one is finished.
+/// A judgement spread over pictures, so that none of them waits for it. It has a verdict only for the base
+/// and the threats as they stand: while they are judged, it has none.
 class CoverWatch {
 public:
     CoverWatch();
@@ -74,24 +108,23 @@ public:
     CoverWatch& operator=(CoverWatch&&) noexcept;
     ~CoverWatch();
 
-    /// Judges on for about `steps` steps of foreseen flight, starting over whenever the defence or the
-    /// threats are no longer those of the judgement under way.
-    void Follow(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe,
-                int steps);
+    /// Judges on for about that long, starting over whenever the defence or the threats are no longer those
+    /// of the judgement under way.
+    void Follow(const Defence& defence, Wave wave, const FireControlProbe& probe,
+                std::chrono::nanoseconds budget);
     /// Follows to the end.
-    const Verdict& Settle(const Defence& defence, std::vector<Threat> threats, const FireControlProbe& probe);
-    /// The last verdict that was finished; all hold before the first.
-    const Verdict& verdict() const { return finished; }
-    /// It is that of the defence and the threats as they were last followed.
-    bool settled() const;
+    const Verdict& Settle(const Defence& defence, Wave wave, const FireControlProbe& probe);
+    /// The verdict on the defence and the threats as they were last followed; none while they are judged.
+    const Verdict* judged() const;
+    bool settled() const { return judged() != nullptr; }
     /// The steps flown by every judgement so far.
     long long stepsFlown() const { return flown; }
 
 private:
+    struct Grounds;
     struct Judgement;
 
     std::unique_ptr<Judgement> underWay;
-    Verdict finished;
     long long flown = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "battlefield/effects/blasts.h"
 #include "battlefield/shots/defense_weapon.h"
 #include "core/play_controler.h"
+#include "level_battle/fire_control/intercept_geometry.h"
 #include "platform/engine.h"
 #include "platform/timing/clock.h"
 
@@ -158,14 +159,23 @@ const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
     return nullptr;
 }
 
-std::optional<ForeseenField::Interception> ForeseenField::Answer(Missile& missile) {
-    const CorrectAntiAir answer = ChooseIfAllWereReady(batteries, probe.engagement(missile), missile.mach);
+std::optional<ForeseenField::Interception> ForeseenField::Answer(Missile& missile,
+                                                                 std::span<const AntiAir* const> reloading) {
+    const Engagement engagement = probe.engagement(missile);
+    const CorrectAntiAir answer = ChooseUnlessReloading(batteries, engagement, missile.mach, reloading);
     if (!answer.matchAntiAir) return std::nullopt;
     const AntiAir& battery = *answer.matchAntiAir;
-    missile.TakeAim(*answer.matchCorrectPlace);
-    probe.interceptor.Rehearse(battery.object().position(), *answer.matchCorrectPlace,
-                               answer.matchCorrectRate, battery.radius, probe.interceptorSide);
-    return Interception{answer, std::nullopt};
+    const float slack =
+        PickSlack(engagement.approach.position, engagement.approach.impact, battery.object().position(),
+                  battery.radius.toFloat(), engagement.minHeight);
+    return Interception{answer, std::nullopt, slack};
+}
+
+void ForeseenField::Fire(Missile& missile, const Interception& interception) {
+    const AntiAir& battery = *interception.answer.matchAntiAir;
+    missile.TakeAim(*interception.answer.matchCorrectPlace);
+    probe.interceptor.Rehearse(battery.object().position(), *interception.answer.matchCorrectPlace,
+                               interception.answer.matchCorrectRate, battery.radius, probe.interceptorSide);
 }
 
 bool ForeseenField::Stopped(Missile& missile, Interception& interception) const {
@@ -176,12 +186,14 @@ bool ForeseenField::Stopped(Missile& missile, Interception& interception) const 
     return blast.Touches(missile.object().position(), warhead);
 }
 
-Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
+Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
     Missile& missile = Launch(shot, met);
     std::vector<bool> inside(rings.size(), false);
     std::optional<Interception> interception;
     Fate fate;
+    int refused = 0;
     while (Coasting(missile)) {
+        const Vec2 before = missile.object().position();
         missile.Coast();
         const Vec2 at = missile.object().position();
         // A strike and a burst in the same step: the strike is taken, as the graver.
@@ -192,11 +204,19 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
         }
         if (stopped) {
             // Broken low enough, its pieces still fall on what stands below.
+            const float pieces = BlastRadius(shot.mach, BlastType::Broken);
             fate.damaged = Damaged(at, BlastType::Broken, shot.mach);
-            if (!fate.damaged.empty()) fate.breach = Breach::OutOfReach;
+            if (!fate.damaged.empty()) {
+                fate.breach = Breach::OutOfReach;
+                fate.slack = 0;
+                return fate;
+            }
+            fate.slack = std::min(
+                {fate.slack, BurstSlack(missile, *interception, at - before), BlastClearance(at, pieces)});
             return fate;
         }
-        Sight(missile, inside, interception, fate);
+        fate.slack = BodyClearance(at, fate.slack);
+        Sight(missile, inside, interception, fate, refused, without);
     }
     // Never struck, or only the interceptor's aim failed: no fault of where things stand.
     return fate;
@@ -205,8 +225,11 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters) {
 void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
                              const CauseMatters* unanswered) {
     const bool onDefender = struck.ending == Missile::Ending::OnDefender;
-    fate.damaged =
-        Damaged(struck.shape.ClosestPoint(at), onDefender ? BlastType::Air : BlastType::Ground, shot.mach);
+    const Vec2 point = struck.shape.ClosestPoint(at);
+    const BlastType blast = onDefender ? BlastType::Air : BlastType::Ground;
+    fate.damaged = Damaged(point, blast, shot.mach);
+    fate.slack =
+        fate.damaged.empty() ? std::min(fate.slack, BlastClearance(point, BlastRadius(shot.mach, blast))) : 0;
     // A missile that a battery fired at and that struck all the same could not be stopped from where it was
     // met; one that none fired at may have been seen too late.
     const bool askWhy = unanswered && (!*unanswered || (*unanswered)(fate.damaged));
@@ -214,7 +237,8 @@ void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, 
 }
 
 void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
-                          std::optional<Interception>& interception, Fate& fate) {
+                          std::optional<Interception>& interception, Fate& fate, int& refused,
+                          const Without& without) {
     const Vec2 at = missile.object().position();
     for (size_t ring = 0; ring < rings.size(); ++ring) {
         const bool touches = rings[ring].shape.Touches(at, warhead);
@@ -222,13 +246,70 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
         const bool enters = touches && !inside[ring];
         inside[ring] = touches;
         if (!enters || missile.locked) continue;
-        interception = Answer(missile);
-        if (!interception) continue;
+        std::optional<Interception> answer = Answer(missile, without.reloading);
+        if (!answer) continue;
+        // Where it is to be told how the way fares if this choice were refused.
+        if (refused < without.refusals) {
+            ++refused;
+            continue;
+        }
+        Fire(missile, *answer);
+        interception = std::move(answer);
         const auto chosen = std::ranges::find(batteries, interception->answer.matchAntiAir);
         fate.battery = static_cast<int>(chosen - batteries.begin());
+        fate.answeredBy = *chosen;
         fate.sighting = static_cast<int>(ring);
         fate.sightedAt = at;
+        fate.choice = interception->slack;
     }
+}
+
+float ForeseenField::BurstSlack(const Missile& missile, const Interception& interception, Vec2 step) const {
+    // One that broke up by itself did so for certain once it was answered; where, its pieces tell.
+    if (!interception.blastAge) return Fate::kMostSlack;
+    const Vec2 centre = *interception.answer.matchCorrectPlace;
+    const float reach = blastRadius + warhead;
+    const float length = step.length();
+    if (length <= 0) return 0;
+    // Along the straight line of its last step, in steps from now: where it is within reach of the centre.
+    const Vec2 from = missile.object().position() - centre;
+    const float along = Dot(from, step) / (length * length);
+    const float offLine = std::abs(from.x * step.y - from.y * step.x) / length;
+    if (offLine >= reach) return 0;
+    const float halfChord = std::sqrt(reach * reach - offLine * offLine) / length;
+    const float enters = -along - halfChord;
+    const float leaves = -along + halfChord;
+    // The blast, `blastAge` steps old after this step's count, lives from `-age` to `kBreakingSteps - 1 -
+    // age`.
+    const auto age = static_cast<float>(*interception.blastAge - 1);
+    const float overlap = std::min(leaves + age, static_cast<float>(kBreakingSteps - 1) - age - enters);
+    return std::max(0.0f, std::min(reach - offLine, overlap * length));
+}
+
+float ForeseenField::BodyClearance(Vec2 at, float upTo) const {
+    if (at.y - warhead > obstacleTop + upTo) return upTo;
+    float clearance = upTo;
+    auto from =
+        std::ranges::lower_bound(obstacles, at.x - warhead - widest - upTo, {},
+                                 [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
+    for (; from != obstacles.end() && from->shape.bounds.min.x <= at.x + warhead + clearance; ++from) {
+        if (from->ending != Missile::Ending::OnDefender) continue;
+        // The box's distance is never more than the shape's: only a box nearer than the nearest yet is worth
+        // the shape's.
+        const Rect& box = from->shape.bounds;
+        const Vec2 outside{std::max({box.min.x - at.x, 0.0f, at.x - box.max.x}),
+                           std::max({box.min.y - at.y, 0.0f, at.y - box.max.y})};
+        if (outside.length() - warhead >= clearance) continue;
+        clearance = std::min(clearance, (from->shape.ClosestPoint(at) - at).length() - warhead);
+    }
+    return std::max(clearance, 0.0f);
+}
+
+float ForeseenField::BlastClearance(Vec2 point, float radius) const {
+    float clearance = Fate::kMostSlack;
+    for (const Target& target : hitBoxes)
+        clearance = std::min(clearance, (target.shape.ClosestPoint(point) - point).length() - radius);
+    return std::max(clearance, 0.0f);
 }
 
 bool ForeseenField::Reachable(const Shot& shot) {

@@ -71,6 +71,14 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
+/// What a way is flown without, to tell how the ways near it fare: the first `refusals` choices of fire
+/// control, as across the edge of such a choice; and the batteries that are still reloading, as for a missile
+/// that follows another closely.
+struct Without {
+    int refusals = 0;
+    std::vector<const AntiAir*> reloading;
+};
+
 /// What became of a foreseen shot.
 struct Fate {
     /// None when it was stopped before it struck, and high enough that its pieces harm nothing, or when only
@@ -81,8 +89,19 @@ struct Fate {
     /// As in `Answer`.
     int battery = -1;
     int sighting = -1;
+    /// That battery; null for none.
+    const AntiAir* answeredBy = nullptr;
     /// Where it was when that sighting called fire control.
     Vec2 sightedAt;
+    /// For a way that damages nothing: how near, in world units, it came to turning out otherwise, at the
+    /// closest of its events: its warhead's distance from each unit's body on the way, and of its blast or
+    /// pieces from each hit box; how deep, and how long in the blast's life, its way runs through the
+    /// interceptor's blast. At most `kMostSlack`; 0 for a way that damages a unit.
+    float slack = kMostSlack;
+    static constexpr float kMostSlack = 4;
+    /// How far, in world units, fire control's choice at the answering sighting stood from refusing it
+    /// (`PickSlack`); `kMostSlack` where none answered.
+    float choice = kMostSlack;
 
     Answer answer() const { return {breach, battery, sighting}; }
 };
@@ -104,7 +123,7 @@ public:
 
     /// Flies the shot. `stepsFlown` counts the steps that it took. Where the cause does not matter, a missile
     /// that no battery answered is called out of reach.
-    Fate Fly(const Shot& shot, const CauseMatters& causeMatters = {});
+    Fate Fly(const Shot& shot, const CauseMatters& causeMatters = {}, const Without& without = {});
     int stepsFlown = 0;
 
     const std::vector<Target>& targets() const { return hitBoxes; }
@@ -124,6 +143,8 @@ private:
         CorrectAntiAir answer;
         /// Steps since its blast was born; none while the interceptor flies.
         std::optional<int> blastAge;
+        /// How far fire control's choice stood from refusing it, as `PickSlack` tells.
+        float slack = 0;
     };
 
     /// Along x, from the one end to the other.
@@ -142,17 +163,27 @@ private:
     Missile& Launch(const Shot& shot, const Stretch& stretch);
     /// The first obstacle that the warhead touches, if any.
     const Obstacle* Struck(Vec2 at) const;
-    /// Launches the interceptor that fire control would send now, if it sends one.
-    std::optional<Interception> Answer(Missile& missile);
+    /// The interceptor that fire control would send now, if it sends one.
+    std::optional<Interception> Answer(Missile& missile, std::span<const AntiAir* const> reloading);
+    /// Sends it.
+    void Fire(Missile& missile, const Interception& interception);
     /// What a strike there would damage, and why it came to that. `unanswered` is none for a missile that a
     /// battery fired at.
     void StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
                   const CauseMatters* unanswered);
-    /// Calls fire control for each ring that the missile enters now, as its contacts would.
+    /// Calls fire control for each ring that the missile enters now, as its contacts would, without what
+    /// `without` names.
     void Sight(Missile& missile, std::vector<bool>& inside, std::optional<Interception>& interception,
-               Fate& fate);
+               Fate& fate, int& refused, const Without& without);
     /// Whether the interceptor's blast, or the missile itself, ends the flight this step.
     bool Stopped(Missile& missile, Interception& interception) const;
+    /// How far the way of a missile stopped by the blast this step runs inside it, in depth and in the
+    /// blast's life; `step` is its last step's move.
+    float BurstSlack(const Missile& missile, const Interception& interception, Vec2 step) const;
+    /// How far the warhead there stays from every unit's body, up to `upTo`.
+    float BodyClearance(Vec2 at, float upTo) const;
+    /// How far a blast of that radius there stays from every hit box, up to `Fate::kMostSlack`.
+    float BlastClearance(Vec2 point, float radius) const;
     /// Whether fire control, asked at some step of the way, would have sent a battery.
     bool Reachable(const Shot& shot);
     /// The units that the blast of a missile of that level would damage there.

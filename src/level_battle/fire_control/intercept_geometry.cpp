@@ -1,5 +1,7 @@
 #include "level_battle/fire_control/intercept_geometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace skarnwall {
@@ -55,6 +57,21 @@ std::optional<Vec2> SolveInterceptPoint(const Approach& approach, Vec2 battery, 
         point = FindIntersection(approach.impact, {point.x, approach.heightAt(point.x)}, point);
     }
     return point.finite() ? std::optional(point) : std::nullopt;
+}
+
+float PickSlack(Vec2 position, Vec2 impact, Vec2 battery, float radius, float minHeight) {
+    const std::optional<Vec2> picked = PickInterceptPoint(position, impact, battery, radius);
+    if (!picked || picked->y < minHeight) return 0;
+    const Vec2 along = impact - position;
+    const Vec2 toBattery = battery - position;
+    const float offLine = std::abs(along.x * toBattery.y - along.y * toBattery.x) / along.length();
+    float slack = std::min(radius - offLine, picked->y - minHeight);
+    const auto [points, count] = IntersectSegmentCircle(position, impact, battery, radius);
+    const std::optional<Vec2> meeting = Intersect_AB_With_Perpendicular(position, impact, battery);
+    // Above both crossings the higher one is picked, whatever the meeting point's height.
+    if (count == 2 && meeting && meeting->y <= std::max(points[0].y, points[1].y))
+        slack = std::min(slack, meeting->y - std::min(points[0].y, points[1].y));
+    return std::max(slack, 0.0f);
 }
 
 }  // namespace skarnwall

@@ -41,4 +41,9 @@ std::optional<Vec2> PickInterceptPoint(Vec2 position, Vec2 impact, Vec2 battery,
 std::optional<Vec2> SolveInterceptPoint(const Approach& approach, Vec2 battery, float radius,
                                         float minHeight);
 
+/// How far, in world units, the pick stands from being refused: the depth of the line inside the range, the
+/// height of the meeting point above the lower crossing where it lies between them, and of the picked point
+/// above `minHeight`. 0 where it is refused.
+float PickSlack(Vec2 position, Vec2 impact, Vec2 battery, float radius, float minHeight);
+
 }  // namespace skarnwall
