@@ -51,7 +51,8 @@ FireControlProbe BattleManager::CoverProbe() {
             .interceptor = pools.Spare(PoolKind::DefenseWeapon).Get<DefenseWeapon>(),
             .sightingLayer = contact::kRadar,
             .missileLayer = spareMissile.warhead().object().layer(),
-            .engagement = [this](const Missile& missile) { return MissileEngagement(missile); }};
+            .engagement = [this](const Missile& missile) { return MissileEngagement(missile); },
+            .launchedFrom = ObjectPools::kLevelMissileStart};
 }
 
 const Verdict& BattleManager::BaseCover() {

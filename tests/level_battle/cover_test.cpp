@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "battlefield/attackers/attack_missile.h"
 #include "battlefield/defenders/anti_air.h"
@@ -97,9 +99,10 @@ std::string Names(const Units& units, const Defence& defence) {
 
 /// Fires one real missile, and returns the units that it damaged: by striking, or, when it was stopped too
 /// low, by its falling pieces. Tells into `answered`, if given, whether a battery fired at it; every battery
-/// is to be ready at the launch.
+/// is to be ready at the launch. `eachFrame`, if given, looks on after every frame of its flight.
 template <typename Launch>
-Units FireOne(Driver& driver, const Defence& defence, Launch launch, bool* answered = nullptr) {
+Units FireOne(Driver& driver, const Defence& defence, Launch launch, bool* answered = nullptr,
+              const std::function<void()>& eachFrame = {}) {
     std::map<const Defender*, int> before;
     const auto each = [&](const auto& visit) {
         for (const Defender* unit : defence.buildings) visit(*unit);
@@ -114,6 +117,7 @@ Units FireOne(Driver& driver, const Defence& defence, Launch launch, bool* answe
         [&] {
             // A battery that launches reloads for some seconds after.
             fired = fired || std::ranges::any_of(defence.batteries, &AntiAir::locked);
+            if (eachFrame) eachFrame();
             return pools.pool(PoolKind::AttackMissile).inUse().empty() &&
                    pools.pool(PoolKind::AttackMissilePVE).inUse().empty();
         },
@@ -250,10 +254,12 @@ protected:
         for (AntiAirMissileInfo& row : battle().rows.antiAirMissile) row.count = 100'000;
     }
 
-    static void Launch(const Shot& shot) {
+    static AttackMissile& Launch(const Shot& shot) {
         GameObject& missile = root().Get();
-        missile.Get<AttackMissile>().Init(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
+        auto& launched = missile.Get<AttackMissile>();
+        launched.Init(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
         battle().SpawnEnemies(missile);
+        return launched;
     }
 
     /// The units that real missiles strike across the sweep.
@@ -286,6 +292,44 @@ protected:
             {AttackerTag::Rocket, speed.from, speed.to, 28, 42, mach, target, rate}};
         battle().Reset();
         battle().RestartGame();
+    }
+
+    /// What became of one missile: whether a battery fired at it, where it was when the ring that called
+    /// fire control saw it, and what it damaged.
+    struct Flown {
+        bool answered = false;
+        Vec2 sightedAt;
+        Units damaged;
+
+        /// One flight: the same steps, so the same sighting to the last figure, not a step apart.
+        bool same(const Flown& other) const {
+            return answered == other.answered && (sightedAt - other.sightedAt).length() <= 1e-4f &&
+                   damaged == other.damaged;
+        }
+    };
+
+    /// The shot as the judgement foresees it.
+    static Flown Foreseen(const Shot& shot) {
+        const Fate fate = ForeseenField(defence(), battle().CoverProbe()).Fly(shot);
+        return {fate.battery >= 0, fate.sightedAt, {fate.damaged.begin(), fate.damaged.end()}};
+    }
+
+    /// The shot as a real missile, launched as a wave launches it, flies it.
+    Flown Real(const Shot& shot) {
+        Harden();
+        driver().Until([] { return std::ranges::none_of(battle().antiAirs, &AntiAir::locked); },
+                       "the reload");
+        Flown flown;
+        const AttackMissile* real = nullptr;
+        flown.damaged = FireOne(
+            driver(), defence(), [&] { real = &Launch(shot); }, nullptr,
+            [&] {
+                // It is locked in the frame whose contact called fire control, and stands there until the
+                // next.
+                if (real->locked && !std::exchange(flown.answered, true))
+                    flown.sightedAt = real->object().position();
+            });
+        return flown;
     }
 };
 
@@ -403,6 +447,36 @@ TEST_F(LevelCoverTest, AsksFireControlWhereARealMissileEntersTheRing) {
     ASSERT_EQ(foreseen.battery, 0);
     // Within a step of the way: the warhead's own size counts.
     EXPECT_NEAR(foreseen.sightedAt.x, realSighting.x, kShot.topSpeed * Clock::kStep);
+}
+
+TEST_F(LevelCoverTest, FliesAForeseenMissileAsTheRealOneOfTheSameShot) {
+    // As an outside review found them: a wave of mach-3 missiles against a level-3 battery, on two ways where
+    // a step of difference decides. On the first the battery can meet the missile where the ring sees it on
+    // one step and not on the next; the second strikes the ground on one step, the building on the next.
+    Wave(1, TargetTag::Building, 3, {14, 16});
+    AddBuilding(1, 8.5f);
+    AddBattery(3, kBattery);
+    AddRadar(kBattery + 3);
+    for (const float apex : {41.5f, 42.0f}) {
+        SCOPED_TRACE(fmt::format("apex {}", apex));
+        const Shot shot{BattleManager::kMissileOrigin, 5.05f, apex, 14, 3};
+        const Flown foreseen = Foreseen(shot);
+        const Flown real = Real(shot);
+        EXPECT_EQ(foreseen.answered, real.answered);
+        EXPECT_NEAR(foreseen.sightedAt.x, real.sightedAt.x, 1e-4f);
+        EXPECT_NEAR(foreseen.sightedAt.y, real.sightedAt.y, 1e-4f);
+        EXPECT_EQ(Names(foreseen.damaged, defence()), Names(real.damaged, defence()));
+    }
+    // And every way of the band about them, where the warhead also meets the building or the ground within a
+    // hundredth of the one or the other: a polygon's sensor touches that much sooner.
+    std::vector<std::string> otherwise;
+    Finely({4.98f, 5.22f}, 0.03f, {41, 42}, {14, 16}, 3).Each([&](float aim, float apex, float speed) {
+        const Shot shot{BattleManager::kMissileOrigin, aim, apex, speed, 3};
+        if (!Foreseen(shot).same(Real(shot)))
+            otherwise.push_back(fmt::format("aimed at {:.2f}, {:.2f} high, at {:.2f}", aim, apex, speed));
+    });
+    EXPECT_TRUE(otherwise.empty()) << otherwise.size() << " ways of the band fly otherwise than foreseen, "
+                                   << "such as the one " << otherwise.front();
 }
 
 /// A judgement so fine that no answer can change between its samples.

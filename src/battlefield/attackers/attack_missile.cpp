@@ -15,14 +15,9 @@ Missile::Ending AttackMissile::EndingOn(std::string_view layer) const {
     return layer == kGround || layer == kEndLeft ? Ending::OnGround : Ending::None;
 }
 
-void AttackMissile::Coast() {
-    Attacker::Coast();
-    CalculateNextProjectileSpeed(progressAt(object().position().x));
-}
-
-void AttackMissile::SkipTo(float x) {
-    Attacker::SkipTo(x);
-    CalculateNextProjectileSpeed(progressAt(x));
+Attacker::Pace AttackMissile::Onwards(Pace now) const {
+    const float x = Attacker::Onwards(now).x;
+    return {x, SpeedAt(progressAt(x))};
 }
 
 void AttackMissile::OnTriggerEnter(Collider& other) {

@@ -9,9 +9,8 @@ class AttackMissile : public Missile {
 public:
     void OnTriggerEnter(Collider& other) override;
     void OnDestroy() override;
-    /// Along its curve, gathering speed.
-    void Coast() override;
-    void SkipTo(float x) override;
+    /// Leftwards, gathering speed along its way.
+    Pace Onwards(Pace now) const override;
     Ending EndingOn(std::string_view layer) const override;
 };
 

@@ -22,10 +22,9 @@ float AttackMissilePVE::GetNextPositionY(float nextPositionX) const {
     return ParabolaY(nextPositionX, startPosition.x, endPosition.x, maxHeight);
 }
 
-void AttackMissilePVE::Coast() {
+Attacker::Pace AttackMissilePVE::Onwards(Pace now) const {
     const float reach = maxMoveSpeed * Clock::kStep;
-    const float x = std::clamp(endPosition.x, object().position().x - reach, object().position().x + reach);
-    MoveTo({x, GetNextPositionY(x)});
+    return {std::clamp(endPosition.x, now.x - reach, now.x + reach), now.speed};
 }
 
 void AttackMissilePVE::TakeAim(Vec2 burstPoint) {

@@ -21,7 +21,7 @@ public:
     bool BreaksByItself() const override;
     Ending EndingOn(std::string_view layer) const override;
     /// At its one speed along x, no further than its aim point.
-    void Coast() override;
+    Pace Onwards(Pace now) const override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "battlefield/attackers/attacker.h"
 
+#include <algorithm>
+
 #include "platform/timing/clock.h"
 
 namespace skarnwall {
@@ -32,14 +34,33 @@ void Attacker::TakeAim(Vec2 /*burstPoint*/) {
     breach = Breach::Missed;
 }
 
-void Attacker::SkipTo(float x) {
-    object().SetPosition({x, GetNextPositionY(x)});
+Attacker::Pace Attacker::Onwards(Pace now) const {
+    return {now.x - now.speed * Clock::kStep, now.speed};
 }
 
-/// Leftwards along the curve.
 void Attacker::Coast() {
-    const float x = object().position().x - speed * Clock::kStep;
-    MoveTo({x, GetNextPositionY(x)});
+    const Pace next = Onwards({object().position().x, speed});
+    speed = next.speed;
+    MoveTo({next.x, GetNextPositionY(next.x)});
+}
+
+Attacker::Pace Attacker::Reaching(float x) const {
+    // By its own steps, not straight to x: a point between them is one that no real flight stands on, and
+    // from there a ring or a battery's reach is met a step sooner or later than a real one meets it.
+    const bool leftwards = endPosition.x < startPosition.x;
+    const float until = leftwards ? std::max(x, endPosition.x) : std::min(x, endPosition.x);
+    Pace pace{object().position().x, speed};
+    while (leftwards ? pace.x > until : pace.x < until) {
+        const Pace next = Onwards(pace);
+        if (next.x == pace.x) break;
+        pace = next;
+    }
+    return pace;
+}
+
+void Attacker::Resume(Pace pace) {
+    speed = pace.speed;
+    object().SetPosition({pace.x, GetNextPositionY(pace.x)});
 }
 
 }  // namespace skarnwall

@@ -29,12 +29,24 @@ public:
     virtual void TakeAim(Vec2 burstPoint);
     /// The height that it will have at that x: the flight's own law.
     virtual float GetNextPositionY(float nextPositionX) const;
+    /// Where it is along x, and how fast it goes on from there.
+    struct Pace {
+        float x = 0;
+        float speed = 0;
+    };
+    /// One step of its motion along x from that pace: the flight's own law, which `Coast` and `Reaching`
+    /// alike follow. It reads nothing of the way's height, so the ways of one aim and top speed take the same
+    /// steps along x at every apex. Leftwards at its speed, by default.
+    virtual Pace Onwards(Pace now) const;
     /// One step of its motion and nothing else: no contact, no end. A flight that is only foreseen uses this
     /// alone, so that it keeps to the same path as a real one.
-    virtual void Coast();
-    /// Puts it where its way reaches that x, moving as it would be there: a foreseen flight need not be
-    /// flown over the stretch where nothing can meet it.
-    virtual void SkipTo(float x);
+    void Coast();
+    /// The pace at which `Coast` alone would leave it, step by step, once it has reached that x or the end
+    /// of its way; it stays where it is. A foreseen flight need not look at the stretch where nothing can
+    /// meet it, but must stand on a step of a real one's way after it.
+    Pace Reaching(float x) const;
+    /// Puts it on its way at that pace, as a step would leave it there.
+    void Resume(Pace pace);
     /// The share of its way that lies behind it: 0 at the start, 1 at the aim point.
     float progress() const;
 

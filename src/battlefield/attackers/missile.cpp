@@ -29,11 +29,9 @@ int Missile::getDame(int machLevel) {
 }
 
 void Missile::Init(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel) {
-    mach = machLevel;
-    dame = getDame(mach);
-    maxMoveSpeed = topSpeed;
+    Rehearse(start, end, height, topSpeed, machLevel);
     LevelLook::Show(object(), mach);
-    Launch(start, end, height, kLaunchSpeed);
+    StartFlight();
 }
 
 void Missile::Rehearse(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel) {
@@ -41,7 +39,6 @@ void Missile::Rehearse(Vec2 start, Vec2 end, float height, float topSpeed, int m
     dame = getDame(mach);
     maxMoveSpeed = topSpeed;
     Plan(start, end, height, kLaunchSpeed);
-    object().SetPosition(start);
 }
 
 const CircleCollider& Missile::warhead() const {
@@ -49,8 +46,8 @@ const CircleCollider& Missile::warhead() const {
     return body.child(pooled_child::kMissileCollider).Get<CircleCollider>();
 }
 
-void Missile::CalculateNextProjectileSpeed(float nextPositionXNormalized) {
-    speed = projectileSpeedAnimationCurve(nextPositionXNormalized) * maxMoveSpeed;
+float Missile::SpeedAt(float share) const {
+    return projectileSpeedAnimationCurve(share) * maxMoveSpeed;
 }
 
 void Missile::CreateEffectBroken(Vec2 point) const {

@@ -26,11 +26,13 @@ public:
     /// The collider that meets rings, blasts and targets.
     const CircleCollider& warhead() const;
 
+    /// Launches it from where it stands, which need not be `start`: `Rehearse`, then the flight.
     void Init(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel);
-    /// Sets it at `start` on the way that `Init` would give it, without launching it: a flight that is only
-    /// foreseen, step by step through `Coast`.
+    /// Sets out the way that `Init` gives it, from where it stands, without launching it: a flight that is
+    /// only foreseen, step by step through `Coast`. Set it down where a launched one stands first.
     void Rehearse(Vec2 start, Vec2 end, float height, float topSpeed, int machLevel);
-    void CalculateNextProjectileSpeed(float nextPositionXNormalized);
+    /// Its speed at that share of its way.
+    float SpeedAt(float share) const;
 
     void CreateEffectBroken(Vec2 point) const;
     void CreateEffectAir(Vec2 point) const;

@@ -11,6 +11,10 @@ public:
 
     // Missiles, vehicles and shells
 
+    /// Where `Get` sets a level missile down. Its launch leaves it there, off the start of its way, so its
+    /// first step goes from here onto its curve.
+    static constexpr Vec2 kLevelMissileStart{110, 0};
+
     GameObject& Get() { return Take(PoolKind::AttackMissile, kLevelMissileStart); }
     void Return(GameObject& obj, bool ignoreInUse = false) {
         Release(PoolKind::AttackMissile, obj, ignoreInUse);
@@ -270,9 +274,6 @@ public:
         Release(PoolKind::BtnUpdateItem, obj, ignoreInUse);
     }
     void ReturnbtnUpdateItemInUse() { ReleaseAll(PoolKind::BtnUpdateItem); }
-
-private:
-    static constexpr Vec2 kLevelMissileStart{110, 0};
 };
 
 }  // namespace skarnwall

@@ -26,6 +26,8 @@ constexpr float kLeadIn = 1;
 constexpr float kNarrow = 12;
 /// Steps between two askings of whether some battery could have met an unanswered missile.
 constexpr int kReachEvery = 6;
+/// Skips kept: one for the stretch where the rings and units lie, one for the batteries' reach.
+constexpr size_t kSkipsKept = 2;
 const int kBreakingSteps = static_cast<int>(std::ceil(AntiAirBomAmimation::kBreakingSeconds / Clock::kStep));
 
 float BlastRadius(int mach, BlastType type) {
@@ -124,12 +126,24 @@ std::vector<float> ForeseenField::Signature() const {
 
 Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
     Missile& missile = probe.spareMissile;
+    // Where a real one is launched from, as its pool sets it down: its first step, at launch speed, starts
+    // there, and every later step follows from it.
+    missile.object().SetPosition(probe.launchedFrom.value_or(shot.launch));
     missile.Rehearse(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
-    // The way before all that matters, and before its aim, is passed over at once.
+    // The way before all that matters, and before its aim, is passed over without looking, though step by
+    // step; the steps of one aim and speed are taken once for all its apexes.
     const bool leftwards = shot.aimX < shot.launch.x;
     const float from =
         leftwards ? std::max(stretch.to, shot.aimX) + kLeadIn : std::min(stretch.from, shot.aimX) - kLeadIn;
-    if (leftwards ? from < shot.launch.x : from > shot.launch.x) missile.SkipTo(from);
+    Shot way = shot;
+    way.apex = 0;
+    auto skip =
+        std::ranges::find_if(skips, [&](const Skip& kept) { return kept.way == way && kept.to == from; });
+    if (skip == skips.end()) {
+        if (skips.size() == kSkipsKept) skips.erase(skips.begin());
+        skip = skips.insert(skips.end(), {way, from, missile.Reaching(from)});
+    }
+    if (skip->landed.x != missile.object().position().x) missile.Resume(skip->landed);
     steps = 0;
     return missile;
 }
@@ -140,20 +154,22 @@ bool ForeseenField::Coasting(const Missile& missile) {
 }
 
 const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
-    if (at.y - warhead > obstacleTop) return nullptr;
+    // As far as the warhead reaches a polygon, skin and all.
+    const float reach = warhead + Outline::kPolygonSkin;
+    if (at.y - reach > obstacleTop) return nullptr;
     const auto near = [&](const Obstacle& obstacle) {
         const Rect& box = obstacle.shape.bounds;
-        return at.x + warhead >= box.min.x && at.x - warhead <= box.max.x && at.y - warhead <= box.max.y &&
+        return at.x + reach >= box.min.x && at.x - reach <= box.max.x && at.y - reach <= box.max.y &&
                obstacle.shape.Touches(at, warhead);
     };
     for (const Obstacle& floor : floors) {
         if (near(floor)) return &floor;
     }
     // Sorted by their left edges: only those that begin within the widest one's width can reach here.
-    auto from =
-        std::ranges::lower_bound(obstacles, at.x - warhead - widest, {},
-                                 [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
-    for (; from != obstacles.end() && from->shape.bounds.min.x <= at.x + warhead; ++from) {
+    auto from = std::ranges::lower_bound(obstacles, at.x - reach - widest, {}, [](const Obstacle& obstacle) {
+        return obstacle.shape.bounds.min.x;
+    });
+    for (; from != obstacles.end() && from->shape.bounds.min.x <= at.x + reach; ++from) {
         if (near(*from)) return &*from;
     }
     return nullptr;

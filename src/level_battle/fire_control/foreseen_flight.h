@@ -49,6 +49,9 @@ struct FireControlProbe {
     /// The side that the defending batteries give their interceptors; none in a level.
     std::optional<BattleSide> interceptorSide;
     std::function<Engagement(const Missile&)> engagement;
+    /// Where the battle's pool sets a missile down to launch it, and so where its flight begins; none where
+    /// that is the start of its way.
+    std::optional<Vec2> launchedFrom;
 };
 
 /// One way that a missile may take.
@@ -58,6 +61,8 @@ struct Shot {
     float apex = 0;
     float topSpeed = 0;
     int mach = 1;
+
+    bool operator==(const Shot&) const = default;
 };
 
 /// How a way was answered, as far as it tells ways apart: where this changes along a range, the answer may
@@ -147,6 +152,14 @@ private:
         float slack = 0;
     };
 
+    /// Where a shot was left by passing over its way before the stretch that matters, up to `to`.
+    struct Skip {
+        /// With no apex: its steps along x are the same at every apex.
+        Shot way;
+        float to = 0;
+        Attacker::Pace landed;
+    };
+
     /// Along x, from the one end to the other.
     struct Stretch {
         float from = std::numeric_limits<float>::infinity();
@@ -207,6 +220,8 @@ private:
     float warhead = 0;
     float blastRadius = 0;
     int steps = 0;
+    /// The last few, newest last: the judgement flies the apexes of one aim and speed one after another.
+    std::vector<Skip> skips;
 };
 
 }  // namespace skarnwall

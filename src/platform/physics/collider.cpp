@@ -11,6 +11,8 @@
 namespace skarnwall {
 namespace {
 
+static_assert(Outline::kPolygonSkin == b2_polygonRadius);
+
 /// The body's one shape, made on first use.
 template <typename BoxShape>
 void SetSensor(b2Body& body, const BoxShape& shape) {
@@ -60,13 +62,14 @@ bool Outline::Touches(Vec2 circleCentre, float circleRadius) const {
         const float reach = radius + circleRadius;
         return Dot(apart, apart) < reach * reach;
     }
+    const float reach = circleRadius + kPolygonSkin;
     if (boxed) {
         const Vec2 beyond{std::max({bounds.min.x - circleCentre.x, 0.0f, circleCentre.x - bounds.max.x}),
                           std::max({bounds.min.y - circleCentre.y, 0.0f, circleCentre.y - bounds.max.y})};
-        return Dot(beyond, beyond) < circleRadius * circleRadius;
+        return Dot(beyond, beyond) < reach * reach;
     }
     const Vec2 apart = ClosestPoint(circleCentre) - circleCentre;
-    return Dot(apart, apart) < circleRadius * circleRadius;
+    return Dot(apart, apart) < reach * reach;
 }
 
 void Collider::OnEnable() {

@@ -23,6 +23,10 @@ public:
 
 /// A collider's shape where it stands, kept as a value: a circle, or a convex polygon.
 struct Outline {
+    /// Box2D rounds every polygon by this skin, its polygon radius: a circle touches a polygon's sensor this
+    /// far from its corners and edges already.
+    static constexpr float kPolygonSkin = 0.01f;
+
     /// A polygon's, counter-clockwise; none for a circle.
     std::vector<Vec2> corners;
     /// A circle's.
@@ -34,7 +38,7 @@ struct Outline {
 
     /// The point of the shape nearest to a point; the point itself when it lies inside.
     Vec2 ClosestPoint(Vec2 point) const;
-    /// Whether a circle overlaps it, as two sensors are found to touch.
+    /// Whether a circle overlaps it, as two sensors are found to touch: a polygon with its skin.
     bool Touches(Vec2 circleCentre, float circleRadius) const;
 };
 
