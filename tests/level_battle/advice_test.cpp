@@ -196,8 +196,8 @@ TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) 
 }
 
 TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {
-    // Three missiles of level 1 and one of level 3, as the stand-in's first wave.
-    Restart({{1, 0, {Missile(1), Missile(1), Missile(1), Missile(3)}}});
+    // Three missiles of level 1 and one of level 3, further apart than a battery reloads.
+    Restart({{1, 0, {Missile(1), Missile(1, 8), Missile(1, 8), Missile(3, 8)}}});
     AddBuilding(1, kBattery - 6);
     AddBattery(1, kBattery);
     AddRadar(kBattery + 2);
@@ -219,7 +219,9 @@ TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {
 TEST_F(LevelAdviceTest, CountsTheMissilesAboveALevelToTheLastOneInFlight) {
     Restart({{1, 0, {Missile(2), Missile(2, 1)}}});
     AddBuilding(1, kBattery - 6).hp = 100000;
+    // Two batteries, for missiles closer together than one reloads.
     AddBattery(2, kBattery);
+    AddBattery(2, kBattery - 1);
     AddRadar(kBattery + 2);
     battle().rows.antiAirMissile(2).count = 0;
     EXPECT_EQ(advice(), (AdviceLine{"advice_ammo_level", {"2", "2", "0"}}));

@@ -168,11 +168,11 @@ void AddThreat(std::vector<Threat>& threats, const Threat& threat) {
     if (std::ranges::find(threats, threat) == threats.end()) threats.push_back(threat);
 }
 
-int Wave::MostWithin(float seconds, int level, float way) const {
+int Wave::MostWithin(float seconds, float way, const std::function<bool(int mach)>& alike) const {
     const float catchUp = fastest > 0 ? way / slowest - way / fastest : 0;
     std::vector<float> times;
     for (const Launch& launch : launches) {
-        if (launch.mach <= level) times.push_back(launch.at);
+        if (alike(launch.mach)) times.push_back(launch.at);
     }
     std::ranges::sort(times);
     int most = 0;
@@ -231,7 +231,9 @@ struct CoverWatch::Grounds {
 
 struct CoverWatch::Judgement {
     Judgement(ForeseenField base, Grounds judged, const Defence& defence)
-        : field(std::move(base)), grounds(std::move(judged)) {
+        : field(std::move(base)),
+          grounds(std::move(judged)),
+          batteries(defence.batteries.begin(), defence.batteries.end()) {
         const std::vector<Threat>& threats = grounds.wave.threats;
         for (size_t threat = 0; threat < threats.size(); ++threat)
             LinesOf(lines, threat, threats[threat], defence, field);
@@ -308,18 +310,32 @@ struct CoverWatch::Judgement {
         return {fate.answer(), !fate.damaged.empty(), fate.slack, fate.choice};
     }
 
+    /// The lowest level of the standing batteries that stops missiles of that mach; 0 for none.
+    int FirstLevelFor(int mach) const {
+        int first = 0;
+        for (const AntiAir* battery : batteries) {
+            if (battery->level >= mach && (first == 0 || battery->level < first)) first = battery->level;
+        }
+        return first;
+    }
+
     /// Where the wave may bring more missiles than one within a battery's reload, flies the way again with
     /// the batteries that answered the ones before still reloading: what the next would strike falls to the
     /// reload.
     void FollowClosely(const Shot& shot, Fate answered) {
         Without busy;
         float reload = std::numeric_limits<float>::infinity();
-        int level = kMissileLevels;
+        // Fire control answers a missile with the lowest level that can stop it: the missiles that go first
+        // to the level of a battery that answered.
+        std::vector<int> levels;
+        const auto alike = [&levels, this](int mach) {
+            return std::ranges::any_of(levels, [&](int level) { return FirstLevelFor(mach) == level; });
+        };
         while (answered.answeredBy && busy.reloading.size() < kMostInASalvo) {
             reload = std::min(reload, answered.answeredBy->delay.toFloat());
-            level = std::min(level, answered.answeredBy->level);
-            const float way = std::abs(answered.sightedAt.x - shot.launch.x);
-            if (grounds.wave.MostWithin(reload, level, way) <= static_cast<int>(busy.reloading.size()) + 1)
+            levels.push_back(answered.answeredBy->level);
+            const float way = std::abs(answered.sightedAt.x - field.setOut(shot).x);
+            if (grounds.wave.MostWithin(reload, way, alike) <= static_cast<int>(busy.reloading.size()) + 1)
                 return;
             busy.reloading.push_back(answered.answeredBy);
             answered = field.Fly(shot, {}, busy);
@@ -424,6 +440,7 @@ struct CoverWatch::Judgement {
 
     ForeseenField field;
     Grounds grounds;
+    std::vector<const AntiAir*> batteries;
     std::vector<Line> lines;
     std::deque<Box> boxes;
     std::unordered_map<Key, Corner> flights;

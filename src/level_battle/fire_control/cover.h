@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,9 +62,9 @@ struct Wave {
     float slowest = 0;
     float fastest = 0;
 
-    /// The most missiles of mach `level` or lower that may be seen within `seconds` of each other, where each
-    /// is seen `way` units from where it was launched.
-    int MostWithin(float seconds, int level, float way) const;
+    /// The most missiles of the machs that `alike` takes that may be seen within `seconds` of each other,
+    /// where each is seen `way` units from where it was launched.
+    int MostWithin(float seconds, float way, const std::function<bool(int mach)>& alike) const;
 
     bool operator==(const Wave&) const = default;
 };

@@ -128,7 +128,7 @@ Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
     Missile& missile = probe.spareMissile;
     // Where a real one is launched from, as its pool sets it down: its first step, at launch speed, starts
     // there, and every later step follows from it.
-    missile.object().SetPosition(probe.launchedFrom.value_or(shot.launch));
+    missile.object().SetPosition(setOut(shot));
     missile.Rehearse(shot.launch, {shot.aimX, 0}, shot.apex, shot.topSpeed, shot.mach);
     // The way before all that matters, and before its aim, is passed over without looking, though step by
     // step; the steps of one aim and speed are taken once for all its apexes.

@@ -132,6 +132,8 @@ public:
     int stepsFlown = 0;
 
     const std::vector<Target>& targets() const { return hitBoxes; }
+    /// Where the flight of the shot begins, as a real one's does.
+    Vec2 setOut(const Shot& shot) const { return probe.launchedFrom.value_or(shot.launch); }
     /// All that its fates depend on, as figures: the shapes that it has read, and the batteries' ranges and
     /// levels.
     std::vector<float> Signature() const;
