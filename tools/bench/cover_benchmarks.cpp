@@ -63,7 +63,8 @@ struct FirstLevelLayout {
 };
 
 /// The most pictures, at the level's budget, that the line takes to judge a base of the first level once
-/// its radar is placed last, over a grid of layouts across the strip.
+/// its radar is placed last, over a grid of layouts across the strip: to judge one that holds, and to find
+/// that one does not.
 void FirstLevelPictures(benchmark::State& state) {
     TempFolder scratch;
     DesktopGame game(OptionsIn(scratch));
@@ -81,7 +82,8 @@ void FirstLevelPictures(benchmark::State& state) {
             for (float radar = 2; radar < 40; radar += 7) layouts.push_back({buildings, battery, radar});
         }
     }
-    int most = 0;
+    int mostToHold = 0;
+    int mostToFall = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (const FirstLevelLayout& layout : layouts) {
             battle.Reset();
@@ -98,12 +100,14 @@ void FirstLevelPictures(benchmark::State& state) {
             DeployRadar(radar, std::nullopt);
             battle.SpawnRadar(radar);
             int pictures = 1;
-            while (!battle.FollowCover().judged()) ++pictures;
+            while (!battle.FollowCover().known()) ++pictures;
+            int& most = battle.coverWatch().known()->holds() ? mostToHold : mostToFall;
             most = std::max(most, pictures);
         }
     }
     state.counters["layouts"] = static_cast<double>(layouts.size());
-    state.counters["most pictures"] = most;
+    state.counters["to hold"] = mostToHold;
+    state.counters["to fall"] = mostToFall;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ AdviceLine BaseAdvice(PlayerState& side) {
                          .mostRadars = side.radar.limit,
                          .unstocked = Unstocked(side, highestThreat)};
     const auto judge = [&side]() -> const Verdict* {
-        return BattleController::Instance()->FollowCover(side).judged();
+        return BattleController::Instance()->FollowCover(side).known();
     };
     if (auto gap = BaseGap(base, judge, gaps)) return *std::move(gap);
     if (base.unstocked) return *base.unstocked;

@@ -73,7 +73,7 @@ struct GapKeys {
 /// a salvo. A unit out of reach
 /// or seen too late gives way to `unstocked`. A line that speaks of cover marks every unit that would fall,
 /// whatever the cause. `judge` is asked only once a building and a battery stand, and gives no verdict while
-/// the base as it stands is being judged.
+/// the base as it stands is being judged and nothing is yet found to fall.
 std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict*()>& judge,
                                   const GapKeys& keys);
 

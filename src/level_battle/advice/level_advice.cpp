@@ -40,7 +40,7 @@ AdviceLine LevelAdvice(BattleManager& battle) {
                              .rows = battle.rows,
                              .balance = battle.balance,
                              .mostRadars = BaseManager::kMostRadars};
-        const auto judge = [&battle]() -> const Verdict* { return battle.FollowCover().judged(); };
+        const auto judge = [&battle]() -> const Verdict* { return battle.FollowCover().known(); };
         if (auto gap = BaseGap(base, judge, kGaps)) return *std::move(gap);
     }
     if (const auto shortfall = FindShortfall(ahead, battle.RoundsAtHand())) {

@@ -29,10 +29,11 @@ constexpr int kShareParts = 8;
 /// Halvings of each axis of a first cut, at most: boxes smaller than that are taken as their corners tell,
 /// and each halving cuts across the axis along which its corners differ most. The densest bases have near
 /// misses all over, and a judgement halves no more boxes once it has flown `kMostSteps` steps, taking the
-/// rest as their corners tell, so that its time has a bound. Where some way damages, the base does not hold
-/// whatever lies between, which is looked into only so far, for the units that it may mark besides.
+/// rest as the corners flown by then tell, so that its time has a bound. Where some way damages, the base
+/// does not hold whatever lies between, which is looked into only so far, for the units that it may mark
+/// besides.
 constexpr int kHalvings = 4;
-constexpr int kMostSteps = 3'000'000;
+constexpr int kMostSteps = 800'000;
 constexpr int kHalvingsWhereSomeFall = 1;
 constexpr int kFinest = 1 << kHalvings;
 /// The widest blast of any missile, with room to spare.
@@ -250,18 +251,32 @@ struct CoverWatch::Judgement {
                             if (axes[axis]->parts > 0) high[axis] += kFinest;
                         }
                         boxes.push_back({line, low, high});
+                        ++firstCut;
                     }
                 }
             }
         }
     }
 
-    bool done() const { return boxes.empty(); }
+    bool done() const { return boxes.empty() && edges.empty(); }
+
+    /// The first cut first, all of it, so that what falls is found early; then the boxes across which one
+    /// battery, sighting or fate gives way to another, deepest first, since a lapse hides along such an edge;
+    /// then the rest, widest first.
+    bool OnEdge() const { return firstCut == 0 && !edges.empty(); }
+    const Box& Next() const { return OnEdge() ? edges.back() : boxes.front(); }
+    void Pop() {
+        if (OnEdge()) return edges.pop_back();
+        if (boxes.front().depth == 0) --firstCut;
+        boxes.pop_front();
+    }
 
     /// Flies the next corner that the first box lacks, or the next way across a choice's edge that it
     /// needs; with none lacking, judges the box.
     void Advance() {
-        const Box box = boxes.front();
+        const Box box = Next();
+        // Past the bound, what is left of the halving is taken as the corners before it told.
+        if (box.depth > 0 && field.stepsFlown >= kMostSteps) return Pop();
         std::array<Corner*, 8> met{};
         for (int corner = 0; corner < 8; ++corner) {
             std::array<int, 3> mark{};
@@ -290,7 +305,7 @@ struct CoverWatch::Judgement {
                 }
             }
         }
-        boxes.pop_front();
+        Pop();
         if (!told && field.stepsFlown < kMostSteps) Halve(box, met);
     }
 
@@ -426,8 +441,9 @@ struct CoverWatch::Judgement {
         Box upper = lower;
         lower.high[*chosen] = middle;
         upper.low[*chosen] = middle;
-        boxes.push_back(lower);
-        boxes.push_back(upper);
+        auto& queue = best.first >= 2 * Fate::kMostSlack ? edges : boxes;
+        queue.push_back(lower);
+        queue.push_back(upper);
     }
 
     /// How differently two ways fare: most where one damages and the other not, then where another battery or
@@ -443,6 +459,9 @@ struct CoverWatch::Judgement {
     std::vector<const AntiAir*> batteries;
     std::vector<Line> lines;
     std::deque<Box> boxes;
+    std::deque<Box> edges;
+    /// Boxes of the first cut not yet judged.
+    size_t firstCut = 0;
     std::unordered_map<Key, Corner> flights;
     Verdict verdict;
 };
@@ -482,6 +501,10 @@ const Verdict& CoverWatch::Settle(const Defence& defence, Wave wave, const FireC
 
 const Verdict* CoverWatch::judged() const {
     return underWay && underWay->done() ? &underWay->verdict : nullptr;
+}
+
+const Verdict* CoverWatch::known() const {
+    return underWay && (underWay->done() || !underWay->verdict.holds()) ? &underWay->verdict : nullptr;
 }
 
 }  // namespace skarnwall

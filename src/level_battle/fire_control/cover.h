@@ -92,7 +92,7 @@ private:
 /// pictures are light, and its bases are judged in a few pictures; a duel's heaviest picture may take eight
 /// milliseconds, and its judgement takes a tenth of that. `Picture/WorstWhileJudging` in the benchmarks
 /// measures what a picture of the heaviest duel then costs.
-inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{3000};
+inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{5000};
 inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{700};
 
 /// The whole judgement, at once, of the wave's threats alone.
@@ -118,6 +118,9 @@ public:
     /// The verdict on the defence and the threats as they were last followed; none while they are judged.
     const Verdict* judged() const;
     bool settled() const { return judged() != nullptr; }
+    /// As far as it is known: the whole verdict once judged; while judging, the verdict so far once it finds
+    /// some unit falling, which no more judging can undo, since it only finds more; none before that.
+    const Verdict* known() const;
     /// The steps flown by every judgement so far.
     long long stepsFlown() const { return flown; }
 

@@ -26,8 +26,6 @@ constexpr float kLeadIn = 1;
 constexpr float kNarrow = 12;
 /// Steps between two askings of whether some battery could have met an unanswered missile.
 constexpr int kReachEvery = 6;
-/// Skips kept: one for the stretch where the rings and units lie, one for the batteries' reach.
-constexpr size_t kSkipsKept = 2;
 const int kBreakingSteps = static_cast<int>(std::ceil(AntiAirBomAmimation::kBreakingSeconds / Clock::kStep));
 
 float BlastRadius(int mach, BlastType type) {
@@ -106,24 +104,6 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
     }
 }
 
-std::vector<float> ForeseenField::Signature() const {
-    std::vector<float> figures;
-    const auto shape = [&figures](const Outline& outline, float kind) {
-        figures.insert(figures.end(), {kind, outline.centre.x, outline.centre.y, outline.radius});
-        for (const Vec2 corner : outline.corners) figures.insert(figures.end(), {corner.x, corner.y});
-    };
-    for (const Ring& ring : rings) shape(ring.shape, -1);
-    for (const auto* list : {&floors, &obstacles}) {
-        for (const Obstacle& obstacle : *list) shape(obstacle.shape, static_cast<float>(obstacle.ending));
-    }
-    // Whose they are is told apart by the judgement itself, which keeps the units.
-    for (const Target& target : hitBoxes) shape(target.shape, -2);
-    // A battery's place is in its hit box's shape; its range and level are not in any shape.
-    for (const AntiAir* battery : batteries)
-        figures.insert(figures.end(), {battery->radius.toFloat(), static_cast<float>(battery->level)});
-    return figures;
-}
-
 Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
     Missile& missile = probe.spareMissile;
     // Where a real one is launched from, as its pool sets it down: its first step, at launch speed, starts
@@ -135,15 +115,10 @@ Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
     const bool leftwards = shot.aimX < shot.launch.x;
     const float from =
         leftwards ? std::max(stretch.to, shot.aimX) + kLeadIn : std::min(stretch.from, shot.aimX) - kLeadIn;
-    Shot way = shot;
-    way.apex = 0;
-    auto skip =
-        std::ranges::find_if(skips, [&](const Skip& kept) { return kept.way == way && kept.to == from; });
-    if (skip == skips.end()) {
-        if (skips.size() == kSkipsKept) skips.erase(skips.begin());
-        skip = skips.insert(skips.end(), {way, from, missile.Reaching(from)});
-    }
-    if (skip->landed.x != missile.object().position().x) missile.Resume(skip->landed);
+    const Skip way{shot.launch.x, shot.launch.y, shot.aimX, shot.topSpeed, shot.mach, from};
+    auto skip = skips.find(way);
+    if (skip == skips.end()) skip = skips.emplace(way, missile.Reaching(from)).first;
+    if (skip->second.x != missile.object().position().x) missile.Resume(skip->second);
     steps = 0;
     return missile;
 }

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "battlefield/attackers/missile.h"
@@ -134,9 +136,6 @@ public:
     const std::vector<Target>& targets() const { return hitBoxes; }
     /// Where the flight of the shot begins, as a real one's does.
     Vec2 setOut(const Shot& shot) const { return probe.launchedFrom.value_or(shot.launch); }
-    /// All that its fates depend on, as figures: the shapes that it has read, and the batteries' ranges and
-    /// levels.
-    std::vector<float> Signature() const;
 
 private:
     struct Ring {
@@ -154,13 +153,8 @@ private:
         float slack = 0;
     };
 
-    /// Where a shot was left by passing over its way before the stretch that matters, up to `to`.
-    struct Skip {
-        /// With no apex: its steps along x are the same at every apex.
-        Shot way;
-        float to = 0;
-        Attacker::Pace landed;
-    };
+    /// A shot's way passed over up to `to`, without its apex: its steps along x are the same at every apex.
+    using Skip = std::tuple<float, float, float, float, int, float>;
 
     /// Along x, from the one end to the other.
     struct Stretch {
@@ -222,8 +216,8 @@ private:
     float warhead = 0;
     float blastRadius = 0;
     int steps = 0;
-    /// The last few, newest last: the judgement flies the apexes of one aim and speed one after another.
-    std::vector<Skip> skips;
+    /// Where each way was left, so that it is passed over once however many apexes are flown along it.
+    std::map<Skip, Attacker::Pace> skips;
 };
 
 }  // namespace skarnwall
