@@ -71,11 +71,4 @@ void HeavyLevel::LayOutBase() {
     for (AntiAirMissileInfo& row : base.rows.antiAirMissile) row.count = kHardy;
 }
 
-bool HeavyLevel::PlayWave() {
-    driver.Tap("btnFire");
-    driver.Until([this] { return battle().ended || (!battle().isAttack && driver.visible("btnFire")); },
-                 "the next wave");
-    return !battle().ended;
-}
-
 }  // namespace skarnwall

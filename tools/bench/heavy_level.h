@@ -17,8 +17,6 @@ public:
     Engine& engine() { return game.engine(); }
     DesktopGame& desktop() { return game; }
     static BattleManager& battle();
-    /// Fires the wave and runs it to the next build phase; false after the last.
-    bool PlayWave();
 
 private:
     void LayOutBase();

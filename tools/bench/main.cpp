@@ -21,13 +21,17 @@ namespace {
 struct Ratio {
     std::string_view game;
     std::string_view bare;
-    double most;
+    /// None where the figure has no bound to keep.
+    std::optional<double> most;
 };
 
 const std::string kHeavyBare = fmt::format("Step/BareContacts/{}", kHeavyDuelMissiles);
 const Ratio kRatios[]{{"Step/HeavyDuel", kHeavyBare, 3},
                       {"Draw/HeavyDuel", "Draw/BareSprites", 2},
-                      {"Picture/WorstAfterChange", "Draw/HeavyDuel", 1}};
+                      {"Picture/WorstWhileJudging", "Picture/WorstSettled", std::nullopt}};
+/// The benchmark that counts the pictures of a judgement, and its counter.
+constexpr std::string_view kJudging = "Picture/WorstWhileJudging";
+constexpr std::string_view kJudgingPictures = "pictures";
 
 /// The name and the argument, if any; not how the time was taken.
 std::string Key(const benchmark::BenchmarkReporter::Run& run) {
@@ -43,8 +47,11 @@ public:
         // With repetitions, the median stands for them.
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred)
-                seconds[Key(run)] = run.GetAdjustedRealTime();
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
+            const std::string key = Key(run);
+            seconds[key] = run.GetAdjustedRealTime();
+            const auto pictures = run.counters.find(std::string(kJudgingPictures));
+            if (key == kJudging && pictures != run.counters.end()) judgingPictures = pictures->second.value;
         }
     }
 
@@ -55,9 +62,15 @@ public:
             const auto bare = seconds.find(std::string(ratio.bare));
             if (game == seconds.end() || bare == seconds.end()) continue;
             const double value = game->second / bare->second;
-            GetOutputStream() << fmt::format("{} / {} = {:.2f} (at most {}: {})\n", ratio.game, ratio.bare,
-                                             value, ratio.most, value <= ratio.most ? "holds" : "missed");
+            std::string line = fmt::format("{} / {} = {:.2f}", ratio.game, ratio.bare, value);
+            if (ratio.most)
+                line +=
+                    fmt::format(" (at most {}: {})", *ratio.most, value <= *ratio.most ? "holds" : "missed");
+            GetOutputStream() << line << '\n';
         }
+        if (judgingPictures)
+            GetOutputStream() << fmt::format("pictures to settle the fullest duel base = {}\n",
+                                             *judgingPictures);
         ReportScaling();
     }
 
@@ -88,6 +101,8 @@ private:
     }
 
     std::map<std::string, double> seconds;
+    /// Of the judgement of the fullest duel base, from a battery's drop until the line has judged.
+    std::optional<double> judgingPictures;
 };
 
 }  // namespace

@@ -1,78 +1,145 @@
-// The longest picture after a change of a base, while the advice line judges it anew: a battery dropped in
-// the fullest duel base, range bought there, and the first build-phase picture after each wave of the
-// heaviest campaign level. Each picture is timed as Draw/HeavyDuel times one, with the game's frames between
-// them untimed.
+// The longest picture of the heaviest duel while the advice line judges a base anew, and the longest of as
+// many pictures once it has: a battery dropped in the fullest duel base with 200 missiles in flight. A
+// picture is timed whole, as a player waits for it at speed 1 and 60 pictures a second: its game frames and
+// its drawing, in which the line judges on.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "battlefield/defenders/anti_air.h"
 #include "bench/bench_window.h"
-#include "bench/heavy_level.h"
 #include "bench/live_duel.h"
-#include "desktop/window/viewport.h"
+#include "bench/step_scaling.h"
 #include "duel/battle_controller.h"
-#include "level_battle/battle_manager.h"
 
 namespace skarnwall {
 namespace {
 
 /// At speed 1 and 60 pictures a second.
 constexpr int kFramesPerPicture = 2;
+/// A minute of play: a base that the line has not judged by then is never judged under this fire.
+constexpr int kMostPictures = 3600;
 
-/// Seconds of the longest picture from now until `settled`, taking one at least.
-template <typename Settled>
-double LongestPictureUntil(Engine& engine, DesktopGame& desktop, Window& window, Settled settled) {
-    Presenter& output = window.presenter();
-    const Rect area = FitView(window.viewSize(), output.outputSize());
-    DrawList list;
-    double longest = 0;
-    do {
-        for (int frame = 0; frame < kFramesPerPicture; ++frame) engine.RunFrame();
+/// Pictures of the heaviest duel, shown as the game shows them, with the missiles that ended topped up after
+/// each, untimed.
+class Pictures {
+public:
+    Pictures(HeavyDuel& duel, Window& window) : duel(duel), window(window) {}
+
+    /// The seconds of one picture: its frames and its drawing.
+    double Take() {
         const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFramesPerPicture; ++frame) duel.engine().RunFrame();
         SDL_PumpEvents();
-        engine.Draw(list, area.size());
-        output.Show(list, desktop.graphics.textures(), area);
-        desktop.graphics.EndPicture();
-        longest = std::max(longest,
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    } while (!settled());
-    return longest;
+        window.Show(duel.desktop());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fewestInFlight = std::min(fewestInFlight, duel.missilesInFlight());
+        duel.Refill();
+        return seconds;
+    }
+
+    /// The fewest missiles in flight after any picture so far.
+    int fewestInFlight = kHeavyDuelMissiles;
+
+private:
+    HeavyDuel& duel;
+    Window& window;
+};
+
+const CoverWatch& LocalWatch() {
+    BattleController& battle = *BattleController::Instance();
+    return battle.coverWatch(battle.LocalPlayer());
 }
 
-void WorstPictureAfterChange(benchmark::State& state) {
+struct Judging {
+    double longest = 0;
+    int pictures = 0;
+};
+
+/// Takes pictures until the line has judged the local side's base as it stands: their count and the longest
+/// of them, none if it never did.
+std::optional<Judging> UntilJudged(Pictures& pictures) {
+    Judging judging;
+    while (judging.pictures < kMostPictures) {
+        judging.longest = std::max(judging.longest, pictures.Take());
+        ++judging.pictures;
+        if (LocalWatch().settled()) return judging;
+    }
+    return std::nullopt;
+}
+
+/// Drops a battery in the local side's base, as a player does, and takes pictures until the line has judged
+/// the base with it. Before, the line judges the base that the duel left, untimed, as it has by the time a
+/// player changes it: that is also where the window's first pictures of a game, which upload its textures,
+/// fall. None if the line never judges.
+std::optional<Judging> DropAndJudge(Pictures& pictures) {
+    if (!UntilJudged(pictures)) return std::nullopt;
+    PlayerState& side = BattleController::Instance()->LocalPlayer();
+    Random dice(5);
+    BotController hands(side, kHighestIntelligence, dice);
+    side.DragItemEndAntiAir(hands.InstanceAntiAir(1, {side.side == BattleSide::Left ? 20.0f : 180.0f, 0}));
+    return UntilJudged(pictures);
+}
+
+/// Runs `measure` after a drop in the live heaviest duel, and ends that duel after, so that each repetition
+/// starts from a full base without the batteries that the others dropped. `measure` returns the seconds to
+/// report, none if the line never judged.
+template <typename Measure>
+void AfterDrop(benchmark::State& state, Measure measure) {
     Window* window = BenchWindow();
     if (!window) return state.SkipWithError("no display");
     for ([[maybe_unused]] auto _ : state) {
-        double worst = 0;
-        {
-            // The fullest base, without the missiles in flight that make the heaviest picture.
-            HeavyDuel& duel = LiveDuel(0);
-            BattleController& battle = *BattleController::Instance();
-            PlayerState& side = battle.LocalPlayer();
-            const auto settled = [&] { return battle.coverWatch(side).settled(); };
-            LongestPictureUntil(duel.engine(), duel.desktop(), *window, settled);
-            Random dice(5);
-            BotController hands(side, kHighestIntelligence, dice);
-            side.DragItemEndAntiAir(
-                hands.InstanceAntiAir(1, {side.side == BattleSide::Left ? 20.0f : 180.0f, 0}));
-            worst = std::max(worst, LongestPictureUntil(duel.engine(), duel.desktop(), *window, settled));
-            side.balance = 1'000'000;
-            side.OnUpgradeAntiAirRadius(1);
-            worst = std::max(worst, LongestPictureUntil(duel.engine(), duel.desktop(), *window, settled));
-            EndLiveDuel();
+        Pictures pictures(LiveDuel(kHeavyDuelMissiles), *window);
+        const std::optional<Judging> judging = DropAndJudge(pictures);
+        const std::optional<double> seconds = judging ? measure(pictures, *judging) : std::nullopt;
+        state.counters["fewest_in_flight"] = pictures.fewestInFlight;
+        EndLiveDuel();
+        if (!seconds) {
+            state.SkipWithError("the line never judged the base");
+            break;
         }
-        HeavyLevel level;
-        const auto settled = [] { return HeavyLevel::battle().coverWatch().settled(); };
-        LongestPictureUntil(level.engine(), level.desktop(), *window, settled);
-        while (level.PlayWave())
-            worst = std::max(worst, LongestPictureUntil(level.engine(), level.desktop(), *window, settled));
-        state.SetIterationTime(worst);
+        state.SetIterationTime(*seconds);
+        state.counters["pictures"] = judging->pictures;
     }
+}
+
+void WorstWhileJudging(benchmark::State& state) {
+    AfterDrop(state, [](Pictures&, const Judging& judging) { return std::optional(judging.longest); });
+}
+
+/// A picture in which the line judges anew, because the base changed under fire, is not one of them;
+/// `rejudged` counts the times that it did.
+void WorstSettled(benchmark::State& state) {
+    int rejudged = 0;
+    AfterDrop(state, [&rejudged](Pictures& pictures, const Judging& judging) -> std::optional<double> {
+        double longest = 0;
+        for (int settled = 0; settled < judging.pictures;) {
+            const double seconds = pictures.Take();
+            if (LocalWatch().settled()) {
+                longest = std::max(longest, seconds);
+                ++settled;
+                continue;
+            }
+            ++rejudged;
+            if (!UntilJudged(pictures)) return std::nullopt;
+        }
+        return longest;
+    });
+    state.counters["rejudged"] = rejudged;
 }
 
 }  // namespace
 
-BENCHMARK(WorstPictureAfterChange)
-    ->Name("Picture/WorstAfterChange")
+BENCHMARK(WorstWhileJudging)
+    ->Name("Picture/WorstWhileJudging")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WorstSettled)
+    ->Name("Picture/WorstSettled")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
