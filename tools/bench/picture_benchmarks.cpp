@@ -8,7 +8,6 @@
 #include <chrono>
 #include <optional>
 
-#include "battlefield/defenders/anti_air.h"
 #include "bench/bench_window.h"
 #include "bench/live_duel.h"
 #include "bench/step_scaling.h"
