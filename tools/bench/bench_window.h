@@ -6,6 +6,8 @@
 namespace skarnwall {
 
 inline constexpr Vec2 kBenchWindowSize{1280, 720};
+/// The game frames of one picture, at speed 1 and 60 pictures a second.
+inline constexpr int kFramesPerPicture = 2;
 
 /// Null where there is no display.
 Window* BenchWindow();

@@ -11,9 +11,6 @@
 namespace skarnwall {
 namespace {
 
-/// At speed 1 and 60 pictures a second.
-constexpr int kFramesPerPicture = 2;
-
 Uint8 Byte(float share) {
     return static_cast<Uint8>(std::lround(Clamp01(share) * 255));
 }

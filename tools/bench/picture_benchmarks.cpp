@@ -16,8 +16,6 @@
 namespace skarnwall {
 namespace {
 
-/// At speed 1 and 60 pictures a second.
-constexpr int kFramesPerPicture = 2;
 /// A minute of play: a base that the line has not judged by then is never judged under this fire.
 constexpr int kMostPictures = 3600;
 
