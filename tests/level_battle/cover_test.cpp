@@ -616,6 +616,34 @@ TEST_F(LevelCoverTest, JudgesASecondMissileWithinTheReloadUntilABatteryMoreShare
         EXPECT_NE(battle().BaseCover().of(*unit), Breach::Reloading);
 }
 
+TEST_F(LevelCoverTest, KeepsOnlyTheFlightsThatAChangeCannotMeetAndJudgesAsAfresh) {
+    Wave(0.5f);
+    Place({{kBattery - 12, kBattery - 9}, {kBattery}, {kBattery + 3}});
+    const auto follow = [] {
+        while (!battle().FollowCover().judged()) {
+        }
+        return Judged(*battle().coverWatch().judged(), defence());
+    };
+    follow();
+    const long long before = battle().coverWatch().stepsFlown();
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a building among the others", [] { AddBuilding(1, kBattery - 10.5f); }},
+        {"a battery ahead of the others", [] { AddBattery(1, kBattery + 1.5f); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const long long start = battle().coverWatch().stepsFlown();
+        const Units kept = follow();
+        CoverWatch fresh;
+        const Units afresh =
+            Judged(fresh.Settle(defence(), battle().ComingWave(), battle().CoverProbe()), defence());
+        EXPECT_EQ(Names(kept, defence()), Names(afresh, defence()));
+        EXPECT_LT(battle().coverWatch().stepsFlown() - start, fresh.stepsFlown() * 3 / 4)
+            << "of " << fresh.stepsFlown() << " steps afresh, and " << before << " before the change";
+    }
+}
+
 TEST(VerdictTest, KeepsTheGraverCauseWhateverTheOrder) {
     const Radar first;
     const Radar second;

@@ -28,10 +28,11 @@ struct Ratio {
 const std::string kHeavyBare = fmt::format("Step/BareContacts/{}", kHeavyDuelMissiles);
 const Ratio kRatios[]{{"Step/HeavyDuel", kHeavyBare, 3},
                       {"Draw/HeavyDuel", "Draw/BareSprites", 2},
-                      {"Picture/WorstWhileJudging", "Picture/WorstSettled", std::nullopt}};
+                      {"Picture/WorstWhileJudging", "Picture/WorstSettled", 1.1}};
 /// The benchmark that counts the pictures of a judgement, and its counter.
 constexpr std::string_view kJudging = "Picture/WorstWhileJudging";
 constexpr std::string_view kJudgingPictures = "pictures";
+constexpr std::string_view kTellingPictures = "until_told";
 
 /// The name and the argument, if any; not how the time was taken.
 std::string Key(const benchmark::BenchmarkReporter::Run& run) {
@@ -52,6 +53,8 @@ public:
             seconds[key] = run.GetAdjustedRealTime();
             const auto pictures = run.counters.find(std::string(kJudgingPictures));
             if (key == kJudging && pictures != run.counters.end()) judgingPictures = pictures->second.value;
+            const auto told = run.counters.find(std::string(kTellingPictures));
+            if (key == kJudging && told != run.counters.end()) tellingPictures = told->second.value;
         }
     }
 
@@ -71,6 +74,9 @@ public:
         if (judgingPictures)
             GetOutputStream() << fmt::format("pictures to settle the fullest duel base = {}\n",
                                              *judgingPictures);
+        if (tellingPictures)
+            GetOutputStream() << fmt::format("pictures until the line tells of the fullest duel base = {}\n",
+                                             *tellingPictures);
         ReportScaling();
     }
 
@@ -103,6 +109,7 @@ private:
     std::map<std::string, double> seconds;
     /// Of the judgement of the fullest duel base, from a battery's drop until the line has judged.
     std::optional<double> judgingPictures;
+    std::optional<double> tellingPictures;
 };
 
 }  // namespace

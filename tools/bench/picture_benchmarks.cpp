@@ -54,6 +54,8 @@ const CoverWatch& LocalWatch() {
 struct Judging {
     double longest = 0;
     int pictures = 0;
+    /// Those until the line told something of the base as it stands: a unit that falls, or the whole verdict.
+    int untilTold = 0;
 };
 
 /// Takes pictures until the line has judged the local side's base as it stands: their count and the longest
@@ -63,6 +65,7 @@ std::optional<Judging> UntilJudged(Pictures& pictures) {
     while (judging.pictures < kMostPictures) {
         judging.longest = std::max(judging.longest, pictures.Take());
         ++judging.pictures;
+        if (judging.untilTold == 0 && LocalWatch().known()) judging.untilTold = judging.pictures;
         if (LocalWatch().settled()) return judging;
     }
     return std::nullopt;
@@ -100,6 +103,7 @@ void AfterDrop(benchmark::State& state, Measure measure) {
         }
         state.SetIterationTime(*seconds);
         state.counters["pictures"] = judging->pictures;
+        state.counters["until_told"] = judging->untilTold;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "battlefield/defenders/anti_air.h"
@@ -204,29 +206,34 @@ void Verdict::Add(const Defender& unit, Breach breach) {
 }
 
 /// What a judgement depends on and a battle may change, read off the units alone, so that a picture can tell
-/// cheaply whether the judgement in hand is still that of the base: each unit and which placing of it, the
-/// shapes of its colliders, each battery's range and level; and the threats.
+/// cheaply whether the judgement in hand is still that of the base: each unit and which placing of it, where
+/// it stands, where its colliding parts are, how they are scaled and which are shown (a radar's rings grow
+/// and appear with its range), each battery's range, level and reload; and the wave.
 struct CoverWatch::Grounds {
     Grounds(const Defence& defence, Wave coming) : wave(std::move(coming)) {
         for (const Defender* unit : defence.units()) {
             units.emplace_back(unit, unit->placing());
-            const_cast<GameObject&>(unit->object()).ForEach<Collider>([this](const Collider& collider) {
-                if (!collider.enabled() || !collider.object().active()) return;
-                const Outline outline = collider.outline();
-                shapes.insert(shapes.end(), {outline.centre.x, outline.centre.y, outline.radius});
-                for (const Vec2 corner : outline.corners) shapes.insert(shapes.end(), {corner.x, corner.y});
-            });
+            const GameObject& body = unit->object();
+            const Vec2 at = body.position();
+            figures.insert(figures.end(), {at.x, at.y, body.localScale.x, body.localScale.y});
+            for (const auto& part : body.children()) {
+                // Only the parts that meet missiles: a sign over the unit may bob as it likes.
+                if (!part->Find<Collider>()) continue;
+                figures.insert(figures.end(),
+                               {part->localPosition.x, part->localPosition.y, part->localScale.x,
+                                part->localScale.y, part->activeSelf() ? 1.0f : 0.0f});
+            }
         }
         for (const AntiAir* battery : defence.batteries) {
-            shapes.insert(shapes.end(), {battery->radius.toFloat(), static_cast<float>(battery->level),
-                                         battery->delay.toFloat()});
+            figures.insert(figures.end(), {battery->radius.toFloat(), static_cast<float>(battery->level),
+                                           battery->delay.toFloat()});
         }
     }
 
     bool operator==(const Grounds&) const = default;
 
     std::vector<std::pair<const Defender*, int>> units;
-    std::vector<float> shapes;
+    std::vector<float> figures;
     Wave wave;
 };
 
@@ -276,7 +283,7 @@ struct CoverWatch::Judgement {
     void Advance() {
         const Box box = Next();
         // Past the bound, what is left of the halving is taken as the corners before it told.
-        if (box.depth > 0 && field.stepsFlown >= kMostSteps) return Pop();
+        if (box.depth > 0 && judgedSteps >= kMostSteps) return Pop();
         std::array<Corner*, 8> met{};
         for (int corner = 0; corner < 8; ++corner) {
             std::array<int, 3> mark{};
@@ -306,7 +313,7 @@ struct CoverWatch::Judgement {
             }
         }
         Pop();
-        if (!told && field.stepsFlown < kMostSteps) Halve(box, met);
+        if (!told && judgedSteps < kMostSteps) Halve(box, met);
     }
 
     using Key = unsigned long long;
@@ -316,8 +323,42 @@ struct CoverWatch::Judgement {
         return key;
     }
 
+    using FlightKey = std::tuple<float, float, float, float, float, int, int, std::vector<const AntiAir*>>;
+
+    /// The shot flown so, or, where the judgement before flew it and nothing that changed since is near its
+    /// way, as it flew then.
+    const Fate& FlyOnce(const Shot& shot, const Without& without) {
+        FlightKey key{shot.launch.x, shot.launch.y, shot.aimX,        shot.apex,
+                      shot.topSpeed, shot.mach,     without.refusals, without.reloading};
+        if (const auto flown = flownHere.find(key); flown != flownHere.end()) return flown->second;
+        if (const auto kept = before.find(key); kept != before.end()) {
+            const bool keep = !field.MayFareOtherwise(shot, kept->second, without, changes);
+            auto node = before.extract(kept);
+            if (keep) {
+                judgedSteps += node.mapped().steps;
+                return flownHere.insert(std::move(node)).position->second;
+            }
+        }
+        const Fate& fate = flownHere.emplace(std::move(key), field.Fly(shot, {}, without)).first->second;
+        judgedSteps += fate.steps;
+        return fate;
+    }
+
+    /// Takes the flights of the judgement that this one replaces, with what has changed since they were
+    /// flown.
+    void Inherit(Judgement&& replaced) {
+        if (replaced.grounds.wave != grounds.wave) return;
+        changes = field.Since(replaced.field);
+        before = std::move(replaced.flownHere);
+        // What the one before had not yet looked at again was flown before still other changes.
+        if (!replaced.done()) {
+            changes.Take(replaced.changes);
+            before.merge(replaced.before);
+        }
+    }
+
     Outcome Flown(const Shot& shot, int refusals) {
-        const Fate fate = field.Fly(shot, {}, {refusals, {}});
+        const Fate& fate = FlyOnce(shot, {refusals, {}});
         if (refusals == 0) {
             for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.breach);
             if (fate.damaged.empty()) FollowClosely(shot, fate);
@@ -353,7 +394,7 @@ struct CoverWatch::Judgement {
             if (grounds.wave.MostWithin(reload, way, alike) <= static_cast<int>(busy.reloading.size()) + 1)
                 return;
             busy.reloading.push_back(answered.answeredBy);
-            answered = field.Fly(shot, {}, busy);
+            answered = FlyOnce(shot, busy);
             for (const Defender* unit : answered.damaged) verdict.Add(*unit, Breach::Reloading);
         }
     }
@@ -463,6 +504,13 @@ struct CoverWatch::Judgement {
     /// Boxes of the first cut not yet judged.
     size_t firstCut = 0;
     std::unordered_map<Key, Corner> flights;
+    /// Every flight flown or kept for this judgement; and those of the judgement before, not yet looked at
+    /// again, with what changed since.
+    std::map<FlightKey, Fate> flownHere;
+    std::map<FlightKey, Fate> before;
+    ForeseenField::Changes changes;
+    /// The steps of every flight that the judgement weighs, flown or kept: as a judgement afresh would fly.
+    long long judgedSteps = 0;
     Verdict verdict;
 };
 
@@ -480,8 +528,11 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
                         std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
     Grounds grounds(defence, std::move(wave));
-    if (!underWay || underWay->grounds != grounds)
-        underWay = std::make_unique<Judgement>(ForeseenField(defence, probe), std::move(grounds), defence);
+    if (!underWay || underWay->grounds != grounds) {
+        auto next = std::make_unique<Judgement>(ForeseenField(defence, probe), std::move(grounds), defence);
+        if (underWay) next->Inherit(std::move(*underWay));
+        underWay = std::move(next);
+    }
     Judgement& judgement = *underWay;
     const int before = judgement.field.stepsFlown;
     // The clock is read only after a flight: judging a box takes next to nothing.

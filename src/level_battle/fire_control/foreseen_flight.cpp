@@ -24,6 +24,8 @@ constexpr int kMostSteps = 120 * 120;
 constexpr float kLeadIn = 1;
 /// Wider than this, an obstacle is ground: looked at on every step near it.
 constexpr float kNarrow = 12;
+/// The widest blast of any missile's strike or pieces, with room to spare.
+constexpr float kBlastReach = 4;
 /// Steps between two askings of whether some battery could have met an unanswered missile.
 constexpr int kReachEvery = 6;
 const int kBreakingSteps = static_cast<int>(std::ceil(AntiAirBomAmimation::kBreakingSeconds / Clock::kStep));
@@ -98,10 +100,87 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
     // Fire control answers nothing beyond a battery's range.
     reachable.Take(met);
     for (const AntiAir* battery : batteries) {
+        readings.push_back(
+            {battery, battery->object().position(), battery->radius.toFloat(), battery->level});
         const float range = battery->radius.toFloat() + warhead;
         const float x = battery->object().position().x;
         reachable.Take({x - range, x + range});
     }
+}
+
+void ForeseenField::Changes::Take(const Changes& more) {
+    shapes.insert(shapes.end(), more.shapes.begin(), more.shapes.end());
+    batteries.insert(batteries.end(), more.batteries.begin(), more.batteries.end());
+    everything = everything || more.everything;
+}
+
+ForeseenField::Changes ForeseenField::Since(const ForeseenField& before) const {
+    Changes changes;
+    const auto outlines = [](const ForeseenField& field) {
+        std::vector<Outline> all;
+        for (const Ring& ring : field.rings) all.push_back(ring.shape);
+        for (const Obstacle& obstacle : field.obstacles) all.push_back(obstacle.shape);
+        for (const Target& target : field.hitBoxes) all.push_back(target.shape);
+        return all;
+    };
+    const std::vector<Outline> now = outlines(*this);
+    const std::vector<Outline> then = outlines(before);
+    const auto notIn = [&changes](const std::vector<Outline>& these, const std::vector<Outline>& those) {
+        for (const Outline& shape : these) {
+            if (std::ranges::find(those, shape) == those.end()) changes.shapes.push_back(shape);
+        }
+    };
+    notIn(now, then);
+    notIn(then, now);
+    for (const auto& [these, those] :
+         {std::pair(&readings, &before.readings), std::pair(&before.readings, &readings)}) {
+        for (const Battery& battery : *these) {
+            if (std::ranges::find(*those, battery) == those->end()) changes.batteries.push_back(battery);
+        }
+    }
+    const auto sameFloors = std::ranges::equal(
+        floors, before.floors, {}, [](const Obstacle& floor) { return floor.shape; },
+        [](const Obstacle& floor) { return floor.shape; });
+    // A flight was traced only over the stretch where the rings and units lay; the way before it was passed
+    // over unseen, so a change beyond that stretch may meet any of them.
+    const bool beyond = std::ranges::any_of(changes.shapes, [&before, this](const Outline& shape) {
+        return shape.bounds.min.x - warhead < before.met.from || shape.bounds.max.x + warhead > before.met.to;
+    });
+    changes.everything =
+        beyond || !sameFloors || warhead != before.warhead || blastRadius != before.blastRadius;
+    return changes;
+}
+
+bool ForeseenField::MayFareOtherwise(const Shot& shot, const Fate& fate, const Without& without,
+                                     const Changes& changes) const {
+    if (changes.everything) return true;
+    // Why a missile got through may change with any battery's reach.
+    if (!fate.damaged.empty() && !changes.batteries.empty()) return true;
+    // Between two points of the trace the missile moves no further than this.
+    const float gap = static_cast<float>(Fate::kTraceEvery) * shot.topSpeed * Clock::kStep;
+    const float reach = warhead + kBlastReach + gap;
+    for (const Outline& shape : changes.shapes) {
+        const Rect& box = shape.bounds;
+        for (const Vec2 point : fate.trace) {
+            const Vec2 outside{std::max({box.min.x - point.x, 0.0f, point.x - box.max.x}),
+                               std::max({box.min.y - point.y, 0.0f, point.y - box.max.y})};
+            if (outside.length() <= reach) return true;
+        }
+    }
+    // Fire control meets a missile where the line from where it is to where it lands crosses a battery's
+    // range: a battery that no such line from the way comes near could not have answered it.
+    const Vec2 lands{shot.aimX, 0};
+    for (const Battery& battery : changes.batteries) {
+        if (std::ranges::find(without.reloading, battery.unit) != without.reloading.end()) return true;
+        if (battery.level < shot.mach) continue;
+        for (const Vec2 point : fate.trace) {
+            const Vec2 along = lands - point;
+            const float share =
+                std::clamp(Dot(battery.at - point, along) / std::max(Dot(along, along), 1e-6f), 0.0f, 1.0f);
+            if ((point + along * share - battery.at).length() <= battery.range + warhead + gap) return true;
+        }
+    }
+    return false;
 }
 
 Missile& ForeseenField::Launch(const Shot& shot, const Stretch& stretch) {
@@ -178,6 +257,13 @@ bool ForeseenField::Stopped(Missile& missile, Interception& interception) const 
 }
 
 Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
+    const int start = stepsFlown;
+    Fate fate = FlyOn(shot, causeMatters, without);
+    fate.steps = stepsFlown - start;
+    return fate;
+}
+
+Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
     Missile& missile = Launch(shot, met);
     std::vector<bool> inside(rings.size(), false);
     std::optional<Interception> interception;
@@ -190,10 +276,12 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters, cons
         // A strike and a burst in the same step: the strike is taken, as the graver.
         const bool stopped = interception && Stopped(missile, *interception);
         if (const Obstacle* struck = Struck(at)) {
+            fate.trace.push_back(at);
             StrikeOn(*struck, at, shot, fate, interception ? nullptr : &causeMatters);
             return fate;
         }
         if (stopped) {
+            fate.trace.push_back(at);
             // Broken low enough, its pieces still fall on what stands below.
             const float pieces = BlastRadius(shot.mach, BlastType::Broken);
             fate.damaged = Damaged(at, BlastType::Broken, shot.mach);
@@ -207,9 +295,11 @@ Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters, cons
             return fate;
         }
         fate.slack = BodyClearance(at, fate.slack);
+        if (steps % Fate::kTraceEvery == 0) fate.trace.push_back(at);
         Sight(missile, inside, interception, fate, refused, without);
     }
     // Never struck, or only the interceptor's aim failed: no fault of where things stand.
+    fate.trace.push_back(missile.object().position());
     return fate;
 }
 
@@ -237,6 +327,7 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
         const bool enters = touches && !inside[ring];
         inside[ring] = touches;
         if (!enters || missile.locked) continue;
+        fate.trace.push_back(at);
         std::optional<Interception> answer = Answer(missile, without.reloading);
         if (!answer) continue;
         // Where it is to be told how the way fares if this choice were refused.

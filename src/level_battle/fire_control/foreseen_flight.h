@@ -71,8 +71,8 @@ struct Shot {
 /// lapse in between.
 struct Answer {
     Breach breach = Breach::None;
-    /// The battery, counted in the defence's order, and the sighting that answered it; -1 for none.
-    int battery = -1;
+    /// The battery and the sighting that answered it; none and -1 for none.
+    const AntiAir* battery = nullptr;
     int sighting = -1;
 
     bool operator==(const Answer&) const = default;
@@ -110,7 +110,14 @@ struct Fate {
     /// (`PickSlack`); `kMostSlack` where none answered.
     float choice = kMostSlack;
 
-    Answer answer() const { return {breach, battery, sighting}; }
+    /// Where it went, every few steps, and wherever a ring called fire control: how near it came to what a
+    /// change of the base may add or take away.
+    std::vector<Vec2> trace;
+    static constexpr int kTraceEvery = 8;
+    /// The steps that its flight took.
+    int steps = 0;
+
+    Answer answer() const { return {breach, answeredBy, sighting}; }
 };
 
 /// The base as a foreseen missile meets it, read off the colliders of the physics world by the missile's own
@@ -132,6 +139,31 @@ public:
     /// that no battery answered is called out of reach.
     Fate Fly(const Shot& shot, const CauseMatters& causeMatters = {}, const Without& without = {});
     int stepsFlown = 0;
+
+    /// A battery as the field read it.
+    struct Battery {
+        const AntiAir* unit = nullptr;
+        Vec2 at;
+        float range = 0;
+        int level = 0;
+
+        bool operator==(const Battery&) const = default;
+    };
+    /// What differs between two fields, as a flight may meet it: shapes that one has and the other not, and
+    /// batteries likewise. `everything` where no flight can be kept: the ground, the field's ends or the
+    /// missiles differ.
+    struct Changes {
+        std::vector<Outline> shapes;
+        std::vector<Battery> batteries;
+        bool everything = false;
+
+        void Take(const Changes& more);
+    };
+    /// What differs from `before`.
+    Changes Since(const ForeseenField& before) const;
+    /// Whether a flight of the shot, flown in the field before those changes, may fare otherwise now.
+    bool MayFareOtherwise(const Shot& shot, const Fate& fate, const Without& without,
+                          const Changes& changes) const;
 
     const std::vector<Target>& targets() const { return hitBoxes; }
     /// Where the flight of the shot begins, as a real one's does.
@@ -168,6 +200,7 @@ private:
         }
     };
 
+    Fate FlyOn(const Shot& shot, const CauseMatters& causeMatters, const Without& without);
     /// Sets the spare missile out along the shot, from where it comes to the stretch that matters.
     Missile& Launch(const Shot& shot, const Stretch& stretch);
     /// The first obstacle that the warhead touches, if any.
@@ -200,6 +233,8 @@ private:
     bool Coasting(const Missile& missile);
 
     std::span<AntiAir* const> batteries;
+    /// As they stood when the field was read: the battle's own list may change before another field is.
+    std::vector<Battery> readings;
     FireControlProbe probe;
     std::vector<Ring> rings;
     /// Units, by their left edges; and the ground and the field's ends.

@@ -36,6 +36,8 @@ struct Outline {
     /// A polygon that is its bounds: an upright box, which is quicker to test.
     bool boxed = false;
 
+    bool operator==(const Outline&) const = default;
+
     /// The point of the shape nearest to a point; the point itself when it lies inside.
     Vec2 ClosestPoint(Vec2 point) const;
     /// Whether a circle overlaps it, as two sensors are found to touch: a polygon with its skin.
