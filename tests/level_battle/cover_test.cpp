@@ -94,6 +94,7 @@ std::string Names(const Units& units, const Defence& defence) {
     name(defence.buildings, "building");
     name(defence.batteries, "battery");
     name(defence.radars, "radar");
+    name(defence.guns, "gun");
     return names.empty() ? "none" : names;
 }
 
@@ -108,6 +109,7 @@ Units FireOne(Driver& driver, const Defence& defence, Launch launch, bool* answe
         for (const Defender* unit : defence.buildings) visit(*unit);
         for (const Defender* unit : defence.batteries) visit(*unit);
         for (const Defender* unit : defence.radars) visit(*unit);
+        for (const Defender* unit : defence.guns) visit(*unit);
     };
     each([&](const Defender& unit) { before[&unit] = unit.hp; });
     PlayControler& pools = *PlayControler::Instance();
@@ -226,6 +228,7 @@ struct LevelLayout {
     std::vector<float> buildings;
     std::vector<float> batteries;
     std::vector<float> radars;
+    std::vector<float> guns;
 };
 
 class LevelCoverTest : public LevelTest {
@@ -235,6 +238,7 @@ protected:
         for (const float x : layout.buildings) AddBuilding(1, x);
         for (const float x : layout.batteries) AddBattery(batteryLevel, x);
         for (const float x : layout.radars) AddRadar(x);
+        for (const float x : layout.guns) AddGun(x);
     }
 
     static constexpr float kBattery = 22;
@@ -251,6 +255,7 @@ protected:
         for (Building* unit : battle().buildings) unit->hp = 1'000'000;
         for (AntiAir* unit : battle().antiAirs) unit->hp = 1'000'000;
         for (Radar* unit : battle().radars) unit->hp = 1'000'000;
+        for (AntiTank* unit : battle().antiTanks) unit->hp = 1'000'000;
         for (AntiAirMissileInfo& row : battle().rows.antiAirMissile) row.count = 100'000;
     }
 
@@ -342,6 +347,8 @@ TEST_F(LevelCoverTest, JudgesSoExactlyTheUnitsThatRealMissilesStrike) {
         {{kBattery - 6}, {kBattery}, {kBattery + 8}},
         // Buildings at both ends of the strip.
         {{3, 38}, {20}, {23}},
+        // A gun beyond the battery's reach falls as a building there would; one behind it holds.
+        {{kBattery - 6}, {kBattery}, {kBattery + 3}, {kBattery - 3, kBattery + 9}},
     };
     for (const LevelLayout& layout : layouts) {
         Wave(0.5f);
@@ -349,6 +356,7 @@ TEST_F(LevelCoverTest, JudgesSoExactlyTheUnitsThatRealMissilesStrike) {
         std::vector<float> places = layout.buildings;
         places.insert(places.end(), layout.radars.begin(), layout.radars.end());
         places.insert(places.end(), layout.batteries.begin(), layout.batteries.end());
+        places.insert(places.end(), layout.guns.begin(), layout.guns.end());
         const Units judged = Judged(battle().BaseCover(), defence());
         std::set<float> aims;
         for (const float place : places) {
@@ -428,6 +436,15 @@ TEST_F(LevelCoverTest, CountsAMissileThatStrikesATallBuildingBeforeItsIntercepto
     EXPECT_TRUE(ConfirmedByARealMissile(tall));
 }
 
+TEST_F(LevelCoverTest, CountsTheMissilesAimedFarthestBehindATallBuilding) {
+    // The enemy aims up to the building's height over the missile's apex behind it, times that height.
+    Wave(1, TargetTag::Building, 2, {12, 14});
+    Place({{}, {7.94f, 35.42f}, {30}, {6.86f}}, 2);
+    Building& tall = AddBuilding(kBuildingLevels, 34.38f);
+    EXPECT_NE(battle().BaseCover().of(tall), Breach::None);
+    EXPECT_TRUE(ConfirmedByARealMissile(tall));
+}
+
 TEST_F(LevelCoverTest, AsksFireControlWhereARealMissileEntersTheRing) {
     AddBuilding(1, kBattery - 4);
     AntiAir& battery = AddBattery(1, kBattery);
@@ -479,6 +496,47 @@ TEST_F(LevelCoverTest, FliesAForeseenMissileAsTheRealOneOfTheSameShot) {
                                    << "such as the one " << otherwise.front();
 }
 
+TEST_F(LevelCoverTest, EndsAForeseenFlightAsTheRealOneEnds) {
+    struct Way {
+        std::string_view what;
+        LevelLayout layout;
+        /// Of the missile and the batteries.
+        int level = 1;
+        Shot shot;
+        /// Where a building of the tallest kind stands besides; none for a negative place.
+        float tall = -1;
+    };
+    const Vec2 origin = BattleManager::kMissileOrigin;
+    const Way ways[] = {
+        // It strikes the tall building far from that building's left edge, where its blast reaches the gun
+        // beside it too.
+        {"the top of a tall building",
+         {{}, {19.55f}, {31.74f}, {5.34f}},
+         2,
+         {origin, 1.5f, 35, 13, 2},
+         2.46f},
+        // Stopped just short of a battery: the pieces of a broken missile reach less far than an air blast.
+        {"pieces above a battery",
+         {{2.7f, 18.68f}, {28.1f, 35.35f}, {17.13f}},
+         1,
+         {origin, 25.45f, 28.5f, 9, 1}},
+        // It is already inside the ring when it comes within the battery's reach: fire control, called only
+        // as it entered, sends nothing.
+        {"inside the ring", {{30.01f}, {2.91f}, {29.32f}}, 1, {origin, 9.85f, 28.5f, 8, 1}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        battle().Reset();
+        battle().RestartGame();
+        Place(way.layout, way.level);
+        if (way.tall >= 0) AddBuilding(kBuildingLevels, way.tall);
+        const Flown foreseen = Foreseen(way.shot);
+        const Flown real = Real(way.shot);
+        EXPECT_EQ(foreseen.answered, real.answered);
+        EXPECT_EQ(Names(foreseen.damaged, defence()), Names(real.damaged, defence()));
+    }
+}
+
 /// A judgement so fine that no answer can change between its samples.
 Units FineJudgement(const Defence& defence, const std::vector<Threat>& threats,
                     const FireControlProbe& probe) {
@@ -505,6 +563,8 @@ TEST_F(LevelCoverTest, MissesNoAnswerThatAFineSweepOfEachRangeFinds) {
         {{20}, {12, 34.2f}, {38.2f}},
         {{kBattery - 6}, {kBattery}, {kBattery + 8}},
         {{kBattery - 12, kBattery + 6}, {kBattery}, {kBattery + 4}},
+        // A radar ahead of two batteries, and a gun far ahead of it.
+        {{21.51f}, {10.7f, 2.06f}, {17.74f}, {34.22f}},
     };
     for (const LevelLayout& layout : layouts) {
         Wave(0.5f);
@@ -513,6 +573,18 @@ TEST_F(LevelCoverTest, MissesNoAnswerThatAFineSweepOfEachRangeFinds) {
         const Units fine = FineJudgement(defence(), battle().ComingThreats(), battle().CoverProbe());
         EXPECT_EQ(Names(judged, defence()), Names(fine, defence()));
     }
+}
+
+TEST_F(LevelCoverTest, AimsAtAnyUnitWhileNoneOfTheKindWantedStands) {
+    // Missiles aimed at guns, while none stands, come down on whatever does: on the radar far ahead too.
+    Wave(1, TargetTag::AntiTank);
+    Place({{kBattery - 6}, {kBattery}, {kBattery + 8}});
+    const Radar& radar = *battle().radars.front();
+    EXPECT_NE(battle().BaseCover().of(radar), Breach::None);
+    EXPECT_TRUE(ConfirmedByARealMissile(radar));
+    // Once a gun stands behind the battery, they come down on it alone.
+    AddGun(kBattery - 3);
+    EXPECT_TRUE(battle().BaseCover().holds()) << Names(Judged(battle().BaseCover(), defence()), defence());
 }
 
 TEST_F(LevelCoverTest, LetsMissilesLandAnywhereWhereTheEnemyAimsThemSo) {
