@@ -180,7 +180,8 @@ int Wave::MostWithin(float seconds, float way, const std::function<bool(int mach
     std::ranges::sort(times);
     int most = 0;
     for (size_t first = 0, last = 0; last < times.size(); ++last) {
-        while (times[last] - times[first] > seconds + catchUp) ++first;
+        // A battery that has reloaded just as the next is seen answers it.
+        while (times[last] - times[first] >= seconds + catchUp) ++first;
         most = std::max(most, static_cast<int>(last - first + 1));
     }
     return most;
@@ -191,6 +192,11 @@ Breach Verdict::of(const Defender& unit) const {
         return entry.unit == &unit && entry.placing == unit.placing();
     });
     return found == threatened.end() ? Breach::None : found->breach;
+}
+
+bool Verdict::anyFalls(Breach breach) const {
+    return std::ranges::any_of(threatened,
+                               [breach](const Threatened& entry) { return entry.breach == breach; });
 }
 
 void Verdict::Add(const Defender& unit, Breach breach) {
@@ -555,7 +561,8 @@ const Verdict* CoverWatch::judged() const {
 }
 
 const Verdict* CoverWatch::known() const {
-    return underWay && (underWay->done() || !underWay->verdict.holds()) ? &underWay->verdict : nullptr;
+    if (!underWay) return nullptr;
+    return underWay->done() || underWay->verdict.anyFalls(Breach::OutOfReach) ? &underWay->verdict : nullptr;
 }
 
 }  // namespace skarnwall

@@ -76,6 +76,8 @@ public:
     /// None for a unit that holds.
     Breach of(const Defender& unit) const;
     bool holds() const { return threatened.empty(); }
+    /// Whether some unit falls so.
+    bool anyFalls(Breach breach) const;
     /// Takes the graver of what it had for the unit and `breach`.
     void Add(const Defender& unit, Breach breach);
 
@@ -118,8 +120,9 @@ public:
     /// The verdict on the defence and the threats as they were last followed; none while they are judged.
     const Verdict* judged() const;
     bool settled() const { return judged() != nullptr; }
-    /// As far as it is known: the whole verdict once judged; while judging, the verdict so far once it finds
-    /// some unit falling, which no more judging can undo, since it only finds more; none before that.
+    /// As far as the line can tell it: the whole verdict once judged; while judging, the verdict so far once
+    /// it finds some unit out of reach, the gravest breach, which no more judging can undo or outrank, so
+    /// that the line's warning stands and only its marks may grow; none before that.
     const Verdict* known() const;
     /// The steps flown by every judgement so far.
     long long stepsFlown() const { return flown; }
