@@ -9,7 +9,6 @@
 #include "battlefield/attackers/vehicle_shells.h"
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/defender.h"
-#include "core/localization_manager.h"
 #include "level_battle/advice/level_advice.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/hud/game_menu_control.h"
@@ -111,11 +110,11 @@ bool LevelPlayer::Play() {
         Build();
         // What is left of the last wave may still end the battle while the player builds.
         if (over()) break;
-        // As a quick player reads the line: the first one that it shows once it has judged the base.
-        const std::string judging = LocalizationManager::Instance()->GetText("advice_judging");
-        driver.Until([&] { return !driver.visible("advice") || driver.text("advice") != judging; },
-                     "the judged line");
-        promised = SaysReady(LevelAdvice(battle()));
+        // As a quick player reads the line: the first one that it shows once it no longer says that it is
+        // judging the base. Each look judges on a picture's share, as the screen's own does.
+        AdviceLine line;
+        driver.Until([&] { return (line = LevelAdvice(battle())).key != "advice_judging"; }, "the judged line");
+        promised = SaysReady(line);
         readyWaves += promised ? 1 : 0;
         lost = false;
         driver.Tap("btnFire");
