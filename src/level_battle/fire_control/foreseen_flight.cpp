@@ -154,30 +154,33 @@ ForeseenField::Changes ForeseenField::Since(const ForeseenField& before) const {
 bool ForeseenField::MayFareOtherwise(const Shot& shot, const Fate& fate, const Without& without,
                                      const Changes& changes) const {
     if (changes.everything) return true;
-    // Why a missile got through may change with any battery's reach.
-    if (!fate.damaged.empty() && !changes.batteries.empty()) return true;
     // Between two points of the trace the missile moves no further than this.
     const float gap = static_cast<float>(Fate::kTraceEvery) * shot.topSpeed * Clock::kStep;
-    const float reach = warhead + kBlastReach + gap;
+    // Its slack weighs what lies within `kMostSlack` of its warhead on the way, and of its strike's blast or
+    // its pieces where it ends, the last point of the trace.
     for (const Outline& shape : changes.shapes) {
         const Rect& box = shape.bounds;
-        for (const Vec2 point : fate.trace) {
+        for (size_t at = 0; at < fate.trace.size(); ++at) {
+            const Vec2 point = fate.trace[at];
             const Vec2 outside{std::max({box.min.x - point.x, 0.0f, point.x - box.max.x}),
                                std::max({box.min.y - point.y, 0.0f, point.y - box.max.y})};
-            if (outside.length() <= reach) return true;
+            const bool end = at + 1 == fate.trace.size();
+            if (outside.length() <= warhead + Fate::kMostSlack + (end ? kBlastReach : gap)) return true;
         }
     }
-    // Fire control meets a missile where the line from where it is to where it lands crosses a battery's
-    // range: a battery that no such line from the way comes near could not have answered it.
+    // Fire control, called where a ring sees the missile, meets it where the line from there to where it
+    // lands crosses a battery's range: a battery that no such line comes near could not have answered it.
+    // Why one got through is asked all along its way.
     const Vec2 lands{shot.aimX, 0};
+    const std::vector<Vec2>& askedAt = fate.damaged.empty() ? fate.asked : fate.trace;
     for (const Battery& battery : changes.batteries) {
         if (std::ranges::find(without.reloading, battery.unit) != without.reloading.end()) return true;
         if (battery.level < shot.mach) continue;
-        for (const Vec2 point : fate.trace) {
+        for (const Vec2 point : askedAt) {
             const Vec2 along = lands - point;
             const float share =
                 std::clamp(Dot(battery.at - point, along) / std::max(Dot(along, along), 1e-6f), 0.0f, 1.0f);
-            if ((point + along * share - battery.at).length() <= battery.range + warhead + gap) return true;
+            if ((point + along * share - battery.at).length() <= battery.range + warhead) return true;
         }
     }
     return false;
@@ -328,6 +331,7 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
         inside[ring] = touches;
         if (!enters || missile.locked) continue;
         fate.trace.push_back(at);
+        fate.asked.push_back(at);
         std::optional<Interception> answer = Answer(missile, without.reloading);
         if (!answer) continue;
         // Where it is to be told how the way fares if this choice were refused.

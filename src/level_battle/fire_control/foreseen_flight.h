@@ -105,7 +105,7 @@ struct Fate {
     /// pieces from each hit box; how deep, and how long in the blast's life, its way runs through the
     /// interceptor's blast. At most `kMostSlack`; 0 for a way that damages a unit.
     float slack = kMostSlack;
-    static constexpr float kMostSlack = 4;
+    static constexpr float kMostSlack = 2;
     /// How far, in world units, fire control's choice at the answering sighting stood from refusing it
     /// (`PickSlack`); `kMostSlack` where none answered.
     float choice = kMostSlack;
@@ -114,6 +114,8 @@ struct Fate {
     /// change of the base may add or take away.
     std::vector<Vec2> trace;
     static constexpr int kTraceEvery = 8;
+    /// Where a ring called fire control.
+    std::vector<Vec2> asked;
     /// The steps that its flight took.
     int steps = 0;
 
