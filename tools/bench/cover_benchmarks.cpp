@@ -77,9 +77,13 @@ void FirstLevelPictures(benchmark::State& state) {
     BattleManager& battle = *BattleManager::Instance();
     PlayControler& pools = *PlayControler::Instance();
     std::vector<FirstLevelLayout> layouts;
-    for (float buildings = 3; buildings < 38; buildings += 7) {
-        for (float battery = 4; battery < 38; battery += 6) {
-            for (float radar = 2; radar < 40; radar += 7) layouts.push_back({buildings, battery, radar});
+    // Buildings every 7 units from 3, batteries every 6 from 4, radars every 7 from 2.
+    for (int buildings = 0; buildings < 5; ++buildings) {
+        for (int battery = 0; battery < 6; ++battery) {
+            for (int radar = 0; radar < 6; ++radar) {
+                layouts.push_back({static_cast<float>(3 + 7 * buildings), static_cast<float>(4 + 6 * battery),
+                                   static_cast<float>(2 + 7 * radar)});
+            }
         }
     }
     int mostToHold = 0;

@@ -98,23 +98,14 @@ float LevelPlayer::expectedVehicles() const {
 bool LevelPlayer::Play() {
     // Once a unit has fallen to a reload, an empty magazine or a miss, the base is no longer the one that was
     // judged: the first loss of the wave tells.
-    battle().unitLost.Connect(*this, [this](const Defender& unit) {
-        if (!battle().isAttack || std::exchange(lost, true)) return;
-        const bool unanswered = unit.struckBy == Breach::OutOfReach || unit.struckBy == Breach::Unseen;
-        if (promised && unanswered) ++lostAfterReady;
-        if (promised && unit.struckBy == Breach::Reloading) ++lostToReloadAfterReady;
-    });
+    battle().unitLost.Connect(*this, [this](const Defender& unit) { CountLoss(unit); });
     for (;;) {
         driver.Until([&] { return driver.visible("btnFire") || driver.visible("menuTitle"); }, "a wave");
         if (driver.visible("menuTitle")) break;
         Build();
         // What is left of the last wave may still end the battle while the player builds.
         if (over()) break;
-        // As a quick player reads the line: the first one that it shows once it no longer says that it is
-        // judging the base. Each look judges on a picture's share, as the screen's own does.
-        AdviceLine line;
-        driver.Until([&] { return (line = LevelAdvice(battle())).key != "advice_judging"; }, "the judged line");
-        promised = SaysReady(line);
+        promised = SaysReady(JudgedLine());
         readyWaves += promised ? 1 : 0;
         lost = false;
         driver.Tap("btnFire");
@@ -126,6 +117,21 @@ bool LevelPlayer::Play() {
     }
     driver.Until("menuTitle");
     return battle().resultLevel.isWin;
+}
+
+void LevelPlayer::CountLoss(const Defender& unit) {
+    if (!battle().isAttack || std::exchange(lost, true)) return;
+    const bool unanswered = unit.struckBy == Breach::OutOfReach || unit.struckBy == Breach::Unseen;
+    if (promised && unanswered) ++lostAfterReady;
+    if (promised && unit.struckBy == Breach::Reloading) ++lostToReloadAfterReady;
+}
+
+AdviceLine LevelPlayer::JudgedLine() {
+    // As a quick player reads the line: the first one that it shows once it no longer says that it is judging
+    // the base. Each look judges on a picture's share, as the screen's own does.
+    AdviceLine line;
+    driver.Until([&] { return (line = LevelAdvice(battle())).key != "advice_judging"; }, "the judged line");
+    return line;
 }
 
 bool LevelPlayer::awaited(int mach) const {

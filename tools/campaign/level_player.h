@@ -4,6 +4,7 @@
 
 #include "core/records/by_level.h"
 #include "drive/driver.h"
+#include "level_battle/advice/advice_line.h"
 #include "level_battle/hud/shop_hud.h"
 
 namespace skarnwall {
@@ -48,6 +49,10 @@ public:
 private:
     BattleManager& battle() const;
     bool over() const;
+    /// The advice line as a player who taps Fire as soon as it says ready reads it.
+    AdviceLine JudgedLine();
+    /// Counts the first unit that the wave destroys against the line's promise.
+    void CountLoss(const Defender& unit);
     int waveNumber() const;
     int waveCount() const;
     /// How many missiles of that level the coming wave is expected to send, judged from the preview.

@@ -416,15 +416,16 @@ struct CoverWatch::Judgement {
     /// Whether every unit that the corners' ways could reach, aimed as they are or in between, is found to
     /// fall already.
     bool AllWithinReachFall(const std::array<Corner*, 8>& corners) const {
-        const auto [lowest, highest] =
+        const auto aims =
             std::ranges::minmax(corners, {}, [](const Corner* corner) { return corner->shot.aimX; });
+        const float lowest = aims.min->shot.aimX;
+        const float highest = aims.max->shot.aimX;
         const float apex =
             std::ranges::min(corners, {}, [](const Corner* corner) { return corner->shot.apex; })->shot.apex;
         return std::ranges::all_of(field.targets(), [&](const ForeseenField::Target& target) {
             const Rect& box = target.shape.bounds;
             const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(apex, box.max.y) + 1;
-            const bool near =
-                highest->shot.aimX >= box.min.x - reach && lowest->shot.aimX <= box.max.x + reach;
+            const bool near = highest >= box.min.x - reach && lowest <= box.max.x + reach;
             return !near || verdict.of(*target.unit) != Breach::None;
         });
     }

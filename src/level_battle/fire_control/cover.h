@@ -95,7 +95,7 @@ private:
 /// milliseconds, and its judgement takes a tenth of that. `Picture/WorstWhileJudging` in the benchmarks
 /// measures what a picture of the heaviest duel then costs.
 inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{5000};
-inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{700};
+inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{600};
 
 /// The whole judgement, at once, of the wave's threats alone.
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);

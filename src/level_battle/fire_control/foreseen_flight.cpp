@@ -125,13 +125,15 @@ ForeseenField::Changes ForeseenField::Since(const ForeseenField& before) const {
     };
     const std::vector<Outline> now = outlines(*this);
     const std::vector<Outline> then = outlines(before);
-    const auto notIn = [&changes](const std::vector<Outline>& these, const std::vector<Outline>& those) {
-        for (const Outline& shape : these) {
-            if (std::ranges::find(those, shape) == those.end()) changes.shapes.push_back(shape);
+    const auto takeMissing = [&changes](const std::vector<Outline>& shapes,
+                                        const std::vector<Outline>& from) {
+        for (const Outline& shape : shapes) {
+            if (std::ranges::find(from, shape) == from.end()) changes.shapes.push_back(shape);
         }
     };
-    notIn(now, then);
-    notIn(then, now);
+    // Those added, and those taken away.
+    takeMissing(now, then);
+    takeMissing(then, now);
     for (const auto& [these, those] :
          {std::pair(&readings, &before.readings), std::pair(&before.readings, &readings)}) {
         for (const Battery& battery : *these) {
@@ -340,7 +342,7 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
             continue;
         }
         Fire(missile, *answer);
-        interception = std::move(answer);
+        interception = answer;
         const auto chosen = std::ranges::find(batteries, interception->answer.matchAntiAir);
         fate.battery = static_cast<int>(chosen - batteries.begin());
         fate.answeredBy = *chosen;
