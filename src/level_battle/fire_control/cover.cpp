@@ -38,12 +38,11 @@ constexpr int kHalvings = 4;
 constexpr int kMostSteps = 800'000;
 constexpr int kHalvingsWhereSomeFall = 1;
 constexpr int kFinest = 1 << kHalvings;
-/// The widest blast of any missile, with room to spare.
-constexpr float kBlastReach = 4;
 /// How much a way's slack may change, in world units, across a box: a missile's path moves by at most the
-/// change of its aim, and by at most the change of its apex; its timing moves by less than a unit of top
-/// speed does to it at the meeting, which comes within a second or so of the sighting; and a sighting or a
-/// strike may fall a step earlier or later, which `kStepsOfTiming` steps at top speed take in.
+/// change of its aim; by at most half the change of its apex low on its way, where it meets the interceptor
+/// or the ground; its timing by half a unit for a unit of top speed, since fire control leads it by its own
+/// speed; and a sighting or a strike may fall a step earlier or later, which `kStepsOfTiming` steps at top
+/// speed take in. Found with the tests that fire real missiles between the samples, not proven.
 constexpr float kPerAim = 1;
 constexpr float kPerApex = 0.5f;
 constexpr float kPerSpeed = 0.5f;
@@ -145,7 +144,7 @@ void LinesOf(std::vector<Line>& lines, size_t threat, const Threat& shape, const
         float to = -from;
         for (const ForeseenField::Target& target : field.targets()) {
             const Rect& box = target.shape.bounds;
-            const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(shape.apex.from, box.max.y) + 1;
+            const float reach = kWidestBlast + 2 * ConvertBuildingAttactPos(shape.apex.from, box.max.y) + 1;
             from = std::min(from, std::max(box.min.x - reach, shape.anywhere->from));
             to = std::max(to, std::min(box.max.x + reach, shape.anywhere->to));
         }
@@ -424,7 +423,7 @@ struct CoverWatch::Judgement {
             std::ranges::min(corners, {}, [](const Corner* corner) { return corner->shot.apex; })->shot.apex;
         return std::ranges::all_of(field.targets(), [&](const ForeseenField::Target& target) {
             const Rect& box = target.shape.bounds;
-            const float reach = kBlastReach + 2 * ConvertBuildingAttactPos(apex, box.max.y) + 1;
+            const float reach = kWidestBlast + 2 * ConvertBuildingAttactPos(apex, box.max.y) + 1;
             const bool near = highest >= box.min.x - reach && lowest <= box.max.x + reach;
             return !near || verdict.of(*target.unit) != Breach::None;
         });

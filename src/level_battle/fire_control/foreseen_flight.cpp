@@ -24,8 +24,6 @@ constexpr int kMostSteps = 120 * 120;
 constexpr float kLeadIn = 1;
 /// Wider than this, an obstacle is ground: looked at on every step near it.
 constexpr float kNarrow = 12;
-/// The widest blast of any missile's strike or pieces, with room to spare.
-constexpr float kBlastReach = 4;
 /// Steps between two askings of whether some battery could have met an unanswered missile.
 constexpr int kReachEvery = 6;
 const int kBreakingSteps = static_cast<int>(std::ceil(AntiAirBomAmimation::kBreakingSeconds / Clock::kStep));
@@ -167,7 +165,7 @@ bool ForeseenField::MayFareOtherwise(const Shot& shot, const Fate& fate, const W
             const Vec2 outside{std::max({box.min.x - point.x, 0.0f, point.x - box.max.x}),
                                std::max({box.min.y - point.y, 0.0f, point.y - box.max.y})};
             const bool end = at + 1 == fate.trace.size();
-            if (outside.length() <= warhead + Fate::kMostSlack + (end ? kBlastReach : gap)) return true;
+            if (outside.length() <= warhead + Fate::kMostSlack + (end ? kWidestBlast : gap)) return true;
         }
     }
     // Fire control, called where a ring sees the missile, meets it where the line from there to where it

@@ -56,6 +56,9 @@ struct FireControlProbe {
     std::optional<Vec2> launchedFrom;
 };
 
+/// The widest blast of any missile's strike or pieces, with room to spare.
+inline constexpr float kWidestBlast = 4;
+
 /// One way that a missile may take.
 struct Shot {
     Vec2 launch;
