@@ -641,16 +641,21 @@ TEST_F(LevelCoverTest, SpreadsItsWorkOverPicturesAndHasNoVerdictWhileItJudges) {
     AddBuilding(1, kBattery - 4);
     AntiAir& battery = AddBattery(1, kBattery);
     AddRadar(kBattery + 3);
-    CoverWatch& watch = battle().FollowCover();
+    // So short a budget that a picture flies one way.
+    CoverWatch watch;
+    const auto picture = [&watch] {
+        watch.Follow(defence(), battle().ComingWave(), battle().CoverProbe(), std::chrono::nanoseconds(1));
+    };
+    picture();
     int pictures = 1;
-    for (; !watch.judged(); ++pictures) battle().FollowCover();
+    for (; !watch.judged(); ++pictures) picture();
     EXPECT_GT(pictures, 2);
     EXPECT_TRUE(watch.judged()->holds());
 
     battery.object().SetPosition({kBattery - 20, 0});
-    battle().FollowCover();
+    picture();
     EXPECT_EQ(watch.judged(), nullptr) << "a verdict of the base as it stood before";
-    while (!watch.judged()) battle().FollowCover();
+    while (!watch.judged()) picture();
     EXPECT_FALSE(watch.judged()->holds());
 }
 

@@ -91,10 +91,11 @@ private:
 };
 
 /// What a judgement may take of one picture, stopping at the first flight that ends past it. A level's
-/// pictures are light, and its bases are judged in a few pictures; a duel's heaviest picture may take eight
-/// milliseconds, and its judgement takes a tenth of that. `Picture/WorstWhileJudging` in the benchmarks
-/// measures what a picture of the heaviest duel then costs.
-inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{5000};
+/// pictures are light (about 3 ms at the fullest level base), so that one judging still fits a 60 Hz picture
+/// and a first level's base is told within a quarter second (`Cover/FirstLevelPictures`); a duel's heaviest
+/// picture may take nine milliseconds, and its judgement takes a fifteenth of that.
+/// `Picture/WorstWhileJudging` in the benchmarks measures what a picture of the heaviest duel then costs.
+inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{7000};
 inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{600};
 
 /// The whole judgement, at once, of the wave's threats alone.
