@@ -316,7 +316,7 @@ protected:
     /// The shot as the judgement foresees it.
     static Flown Foreseen(const Shot& shot) {
         const Fate fate = ForeseenField(defence(), battle().CoverProbe()).Fly(shot);
-        return {fate.battery >= 0, fate.sightedAt, {fate.damaged.begin(), fate.damaged.end()}};
+        return {fate.answeredBy != nullptr, fate.sightedAt, {fate.damaged.begin(), fate.damaged.end()}};
     }
 
     /// The shot as a real missile, launched as a wave launches it, flies it.
@@ -461,7 +461,7 @@ TEST_F(LevelCoverTest, AsksFireControlWhereARealMissileEntersTheRing) {
     driver().Until([] { return battle().enemies.empty(); }, "the missile's end");
 
     const Fate foreseen = ForeseenField(defence(), battle().CoverProbe()).Fly(kShot);
-    ASSERT_EQ(foreseen.battery, 0);
+    ASSERT_EQ(foreseen.answeredBy, &battery);
     // Within a step of the way: the warhead's own size counts.
     EXPECT_NEAR(foreseen.sightedAt.x, realSighting.x, kShot.topSpeed * Clock::kStep);
 }

@@ -63,7 +63,7 @@ struct GapKeys {
     std::string_view seenLate;
     std::string_view seenLateStuck;
     /// Some unit would fall to missiles closer together than the batteries that answer them reload: the price
-    /// of a second battery to share the salvo.
+    /// of another battery to share the salvo.
     std::string_view salvo;
     std::string_view salvoStuck;
 };

@@ -70,7 +70,6 @@ struct Axis {
         if (parts == 0) return from;
         return from + (to - from) * static_cast<float>(mark) / static_cast<float>(parts * kFinest);
     }
-    int marks() const { return parts * kFinest; }
 };
 
 /// The ways of one threat at one target: along `aim`, an aim x, or the share of the way back behind a
@@ -83,6 +82,9 @@ struct Line {
     float x = 0;
     Axis apex;
     Axis speed;
+
+    /// In the order of a box's marks.
+    std::array<const Axis*, 3> axes() const { return {&aim, &apex, &speed}; }
 
     float aimAt(float along, float apex) const {
         return behindHeight ? x - along * ConvertBuildingAttactPos(apex, *behindHeight) : along;
@@ -186,10 +188,15 @@ int Wave::MostWithin(float seconds, float way, const std::function<bool(int mach
     return most;
 }
 
-Breach Verdict::of(const Defender& unit) const {
-    const auto found = std::ranges::find_if(threatened, [&unit](const Threatened& entry) {
+template <typename Entries>
+auto Verdict::Find(Entries& entries, const Defender& unit) {
+    return std::ranges::find_if(entries, [&unit](const Threatened& entry) {
         return entry.unit == &unit && entry.placing == unit.placing();
     });
+}
+
+Breach Verdict::of(const Defender& unit) const {
+    const auto found = Find(threatened, unit);
     return found == threatened.end() ? Breach::None : found->breach;
 }
 
@@ -200,9 +207,7 @@ bool Verdict::anyFalls(Breach breach) const {
 
 void Verdict::Add(const Defender& unit, Breach breach) {
     if (breach == Breach::None) return;
-    const auto found = std::ranges::find_if(threatened, [&unit](const Threatened& entry) {
-        return entry.unit == &unit && entry.placing == unit.placing();
-    });
+    const auto found = Find(threatened, unit);
     if (found == threatened.end()) {
         threatened.push_back({&unit, unit.placing(), breach});
     } else {
@@ -244,9 +249,7 @@ struct CoverWatch::Grounds {
 
 struct CoverWatch::Judgement {
     Judgement(ForeseenField base, Grounds judged, const Defence& defence)
-        : field(std::move(base)),
-          grounds(std::move(judged)),
-          batteries(defence.batteries.begin(), defence.batteries.end()) {
+        : field(std::move(base)), grounds(std::move(judged)) {
         const std::vector<Threat>& threats = grounds.wave.threats;
         for (size_t threat = 0; threat < threats.size(); ++threat)
             LinesOf(lines, threat, threats[threat], defence, field);
@@ -258,9 +261,8 @@ struct CoverWatch::Judgement {
                     for (int speed = 0; speed < std::max(ways.speed.parts, 1); ++speed) {
                         const std::array<int, 3> low{aim * kFinest, apex * kFinest, speed * kFinest};
                         std::array<int, 3> high = low;
-                        const std::array<const Axis*, 3> axes{&ways.aim, &ways.apex, &ways.speed};
                         for (size_t axis = 0; axis < 3; ++axis) {
-                            if (axes[axis]->parts > 0) high[axis] += kFinest;
+                            if (ways.axes()[axis]->parts > 0) high[axis] += kFinest;
                         }
                         boxes.push_back({line, low, high});
                         ++firstCut;
@@ -371,36 +373,28 @@ struct CoverWatch::Judgement {
         return {fate.answer(), !fate.damaged.empty(), fate.slack, fate.choice};
     }
 
-    /// The lowest level of the standing batteries that stops missiles of that mach; 0 for none.
-    int FirstLevelFor(int mach) const {
-        int first = 0;
-        for (const AntiAir* battery : batteries) {
-            if (battery->level >= mach && (first == 0 || battery->level < first)) first = battery->level;
-        }
-        return first;
-    }
-
     /// Where the wave may bring more missiles than one within a battery's reload, flies the way again with
     /// the batteries that answered the ones before still reloading: what the next would strike falls to the
     /// reload.
-    void FollowClosely(const Shot& shot, Fate answered) {
+    void FollowClosely(const Shot& shot, const Fate& first) {
         Without busy;
         float reload = std::numeric_limits<float>::infinity();
         // Fire control answers a missile with the lowest level that can stop it: the missiles that go first
         // to the level of a battery that answered.
         std::vector<int> levels;
         const auto alike = [&levels, this](int mach) {
-            return std::ranges::any_of(levels, [&](int level) { return FirstLevelFor(mach) == level; });
+            return std::ranges::any_of(levels, [&](int level) { return field.FirstLevelFor(mach) == level; });
         };
-        while (answered.answeredBy && busy.reloading.size() < kMostInASalvo) {
-            reload = std::min(reload, answered.answeredBy->delay.toFloat());
-            levels.push_back(answered.answeredBy->level);
-            const float way = std::abs(answered.sightedAt.x - field.setOut(shot).x);
+        // The flights are kept where they are, so the way is followed without copying them.
+        for (const Fate* answered = &first; answered->answeredBy && busy.reloading.size() < kMostInASalvo;) {
+            reload = std::min(reload, answered->answeredBy->delay.toFloat());
+            levels.push_back(answered->answeredBy->level);
+            const float way = std::abs(answered->sightedAt.x - field.setOut(shot).x);
             if (grounds.wave.MostWithin(reload, way, alike) <= static_cast<int>(busy.reloading.size()) + 1)
                 return;
-            busy.reloading.push_back(answered.answeredBy);
-            answered = FlyOnce(shot, busy);
-            for (const Defender* unit : answered.damaged) verdict.Add(*unit, Breach::Reloading);
+            busy.reloading.push_back(answered->answeredBy);
+            answered = &FlyOnce(shot, busy);
+            for (const Defender* unit : answered->damaged) verdict.Add(*unit, Breach::Reloading);
         }
     }
 
@@ -463,7 +457,7 @@ struct CoverWatch::Judgement {
     void Halve(const Box& box, const std::array<Corner*, 8>& corners) {
         const Line& line = lines[box.line];
         const std::array<float, 3> scale{line.aimMove(kPerAim), kPerApex, kPerSpeed};
-        const std::array<const Axis*, 3> axes{&line.aim, &line.apex, &line.speed};
+        const std::array<const Axis*, 3> axes = line.axes();
         std::optional<size_t> chosen;
         std::pair<float, float> best;
         for (size_t axis = 0; axis < 3; ++axis) {
@@ -503,7 +497,6 @@ struct CoverWatch::Judgement {
 
     ForeseenField field;
     Grounds grounds;
-    std::vector<const AntiAir*> batteries;
     std::vector<Line> lines;
     std::deque<Box> boxes;
     std::deque<Box> edges;

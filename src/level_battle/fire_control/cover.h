@@ -87,6 +87,10 @@ private:
         int placing = 0;
         Breach breach = Breach::None;
     };
+    /// The entry of that very placing of the unit.
+    template <typename Entries>
+    static auto Find(Entries& entries, const Defender& unit);
+
     std::vector<Threatened> threatened;
 };
 

@@ -151,6 +151,14 @@ ForeseenField::Changes ForeseenField::Since(const ForeseenField& before) const {
     return changes;
 }
 
+int ForeseenField::FirstLevelFor(int mach) const {
+    int first = 0;
+    for (const Battery& battery : readings) {
+        if (battery.level >= mach && (first == 0 || battery.level < first)) first = battery.level;
+    }
+    return first;
+}
+
 bool ForeseenField::MayFareOtherwise(const Shot& shot, const Fate& fate, const Without& without,
                                      const Changes& changes) const {
     if (changes.everything) return true;
@@ -161,11 +169,9 @@ bool ForeseenField::MayFareOtherwise(const Shot& shot, const Fate& fate, const W
     for (const Outline& shape : changes.shapes) {
         const Rect& box = shape.bounds;
         for (size_t at = 0; at < fate.trace.size(); ++at) {
-            const Vec2 point = fate.trace[at];
-            const Vec2 outside{std::max({box.min.x - point.x, 0.0f, point.x - box.max.x}),
-                               std::max({box.min.y - point.y, 0.0f, point.y - box.max.y})};
             const bool end = at + 1 == fate.trace.size();
-            if (outside.length() <= warhead + Fate::kMostSlack + (end ? kWidestBlast : gap)) return true;
+            if (box.distanceTo(fate.trace[at]) <= warhead + Fate::kMostSlack + (end ? kWidestBlast : gap))
+                return true;
         }
     }
     // Fire control, called where a ring sees the missile, meets it where the line from there to where it
@@ -341,9 +347,7 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
         }
         Fire(missile, *answer);
         interception = answer;
-        const auto chosen = std::ranges::find(batteries, interception->answer.matchAntiAir);
-        fate.battery = static_cast<int>(chosen - batteries.begin());
-        fate.answeredBy = *chosen;
+        fate.answeredBy = interception->answer.matchAntiAir;
         fate.sighting = static_cast<int>(ring);
         fate.sightedAt = at;
         fate.choice = interception->slack;
@@ -382,10 +386,7 @@ float ForeseenField::BodyClearance(Vec2 at, float upTo) const {
         if (from->ending != Missile::Ending::OnDefender) continue;
         // The box's distance is never more than the shape's: only a box nearer than the nearest yet is worth
         // the shape's.
-        const Rect& box = from->shape.bounds;
-        const Vec2 outside{std::max({box.min.x - at.x, 0.0f, at.x - box.max.x}),
-                           std::max({box.min.y - at.y, 0.0f, at.y - box.max.y})};
-        if (outside.length() - warhead >= clearance) continue;
+        if (from->shape.bounds.distanceTo(at) - warhead >= clearance) continue;
         clearance = std::min(clearance, (from->shape.ClosestPoint(at) - at).length() - warhead);
     }
     return std::max(clearance, 0.0f);

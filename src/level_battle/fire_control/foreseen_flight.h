@@ -96,11 +96,10 @@ struct Fate {
     Breach breach = Breach::None;
     /// The units that its blast would damage, should it strike.
     std::vector<const Defender*> damaged;
-    /// As in `Answer`.
-    int battery = -1;
-    int sighting = -1;
-    /// That battery; null for none.
+    /// The battery that answered it, null for none, and the sighting that called it, counted in the order of
+    /// the rings; -1 for none.
     const AntiAir* answeredBy = nullptr;
+    int sighting = -1;
     /// Where it was when that sighting called fire control.
     Vec2 sightedAt;
     /// For a way that damages nothing: how near, in world units, it came to turning out otherwise, at the
@@ -166,6 +165,9 @@ public:
     };
     /// What differs from `before`.
     Changes Since(const ForeseenField& before) const;
+    /// The lowest level of the batteries read that stops missiles of that mach, as fire control tries them
+    /// first; 0 for none.
+    int FirstLevelFor(int mach) const;
     /// Whether a flight of the shot, flown in the field before those changes, may fare otherwise now.
     bool MayFareOtherwise(const Shot& shot, const Fate& fate, const Without& without,
                           const Changes& changes) const;
