@@ -18,6 +18,9 @@ namespace {
 
 /// A minute of play: a base that the line has not judged by then is never judged under this fire.
 constexpr int kMostPictures = 3600;
+/// Each figure is the median of that many drops, each in a duel of its own, so that a hitch of the machine in
+/// one of them does not stand for the game.
+constexpr int kDrops = 5;
 
 /// Pictures of the heaviest duel, shown as the game shows them, with the missiles that ended topped up after
 /// each, untimed.
@@ -138,11 +141,13 @@ BENCHMARK(WorstWhileJudging)
     ->Name("Picture/WorstWhileJudging")
     ->UseManualTime()
     ->Iterations(1)
+    ->Repetitions(kDrops)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(WorstSettled)
     ->Name("Picture/WorstSettled")
     ->UseManualTime()
     ->Iterations(1)
+    ->Repetitions(kDrops)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace skarnwall

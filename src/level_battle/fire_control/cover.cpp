@@ -53,6 +53,9 @@ constexpr float kStepsOfTiming = 1;
 constexpr size_t kMostRefusals = 3;
 /// Missiles so close together that this many batteries must answer them in turn are judged, and no more.
 constexpr size_t kMostInASalvo = 3;
+/// The flights of replaced judgements freed in a picture: freeing the tens of thousands of a duel's at once
+/// would take a millisecond.
+constexpr size_t kShedPerPicture = 2000;
 
 /// A range of a way, cut into `parts` equal parts; a single value for none.
 struct Axis {
@@ -273,6 +276,16 @@ struct CoverWatch::Judgement {
     }
 
     bool done() const { return boxes.empty() && edges.empty(); }
+
+    /// Frees up to `most` of its flights, a replaced judgement's, so that no one picture pays for freeing
+    /// them all; whether none are left.
+    bool Shed(size_t most) {
+        for (auto* flown : {&flownHere, &before}) {
+            for (; most > 0 && !flown->empty(); --most) flown->erase(flown->begin());
+        }
+        for (; most > 0 && !flights.empty(); --most) flights.erase(flights.begin());
+        return flownHere.empty() && before.empty() && flights.empty();
+    }
 
     /// The first cut first, all of it, so that what falls is found early; then the boxes across which one
     /// battery, sighting or fate gives way to another, deepest first, since a lapse hides along such an edge;
@@ -529,16 +542,20 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
     Grounds grounds(defence, std::move(wave));
     if (!underWay || underWay->grounds != grounds) {
         auto next = std::make_unique<Judgement>(ForeseenField(defence, probe), std::move(grounds), defence);
-        if (underWay) next->Inherit(std::move(*underWay));
+        if (underWay) {
+            next->Inherit(std::move(*underWay));
+            retired.push_back(std::move(underWay));
+        }
         underWay = std::move(next);
     }
+    while (!retired.empty() && retired.back()->Shed(kShedPerPicture)) retired.pop_back();
     Judgement& judgement = *underWay;
     const int before = judgement.field.stepsFlown;
-    // The clock is read only after a flight: judging a box takes next to nothing.
-    for (int flownBefore = before; !judgement.done();) {
+    // The clock is read only after a flight, flown or kept: judging a box takes next to nothing.
+    for (long long judgedBefore = judgement.judgedSteps; !judgement.done();) {
         judgement.Advance();
-        if (judgement.field.stepsFlown == flownBefore) continue;
-        flownBefore = judgement.field.stepsFlown;
+        if (judgement.judgedSteps == judgedBefore) continue;
+        judgedBefore = judgement.judgedSteps;
         if (std::chrono::steady_clock::now() - start >= budget) break;
     }
     flown += judgement.field.stepsFlown - before;

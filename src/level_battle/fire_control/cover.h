@@ -94,13 +94,13 @@ private:
     std::vector<Threatened> threatened;
 };
 
-/// What a judgement may take of one picture, stopping at the first flight that ends past it. A level's
-/// pictures are light (about 3 ms at the fullest level base), so that one judging still fits a 60 Hz picture
-/// and a first level's base is told within a quarter second (`Cover/FirstLevelPictures`); a duel's heaviest
-/// picture may take nine milliseconds, and its judgement takes a fifteenth of that.
-/// `Picture/WorstWhileJudging` in the benchmarks measures what a picture of the heaviest duel then costs.
+/// What a judgement may take of one picture, stopping at the first flight, flown or kept, that ends past it.
+/// A level's pictures are light, so that one judging still fits a 60 Hz picture and a first level's base is
+/// told within a quarter second (`Cover/FirstLevelPictures`). A duel's judgement takes a tenth of what its
+/// heaviest picture does; `Picture/WorstWhileJudging` against `Picture/WorstSettled` measures the longest
+/// picture of the heaviest duel while it judges against the longest once judged.
 inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{7000};
-inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{600};
+inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{500};
 
 /// The whole judgement, at once, of the wave's threats alone.
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);
@@ -137,6 +137,8 @@ private:
     struct Judgement;
 
     std::unique_ptr<Judgement> underWay;
+    /// Replaced judgements whose flights are still being freed.
+    std::vector<std::unique_ptr<Judgement>> retired;
     long long flown = 0;
 };
 
