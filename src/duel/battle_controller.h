@@ -8,6 +8,7 @@
 #include "duel/bot/bot_controller.h"
 #include "duel/duel_end.h"
 #include "duel/side/player_state.h"
+#include "level_battle/advice/mend_search.h"
 #include "level_battle/fire_control/cover.h"
 #include "platform/scene/singleton.h"
 
@@ -123,6 +124,8 @@ public:
     const Verdict& CoverOf(const PlayerState& defender);
     /// The same, judged on for a picture's share of work; the verdict in hand until the next is finished.
     CoverWatch& FollowCover(const PlayerState& defender);
+    /// Searches on, for a picture's share, for a mend of the side's base as last judged.
+    const MendSearch& FollowMend(const PlayerState& defender, const MendAsk& ask);
     const CoverWatch& coverWatch(const PlayerState& defender) const {
         return covers.at(defender.side == BattleSide::Left ? 0 : 1);
     }
@@ -143,6 +146,7 @@ private:
     bool ended = false;
     /// The left side's and the right's.
     std::array<CoverWatch, 2> covers;
+    std::array<MendSearch, 2> mends;
 };
 
 }  // namespace skarnwall

@@ -121,4 +121,12 @@ float BattleController::fastRate(float speed, float seconds) const {
     return Clamp01(1 - urgency * (haste * 0.4f - allowance));
 }
 
+const MendSearch& BattleController::FollowMend(const PlayerState& defender, const MendAsk& ask) {
+    const size_t side = defender.side == BattleSide::Left ? 0 : 1;
+    MendSearch& search = mends.at(side);
+    search.Follow(covers.at(side), defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender), ask,
+                  kDuelJudgingPerPicture);
+    return search;
+}
+
 }  // namespace skarnwall

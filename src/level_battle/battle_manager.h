@@ -3,6 +3,7 @@
 
 #include "core/records/campaign_data.h"
 #include "level_battle/base/base_manager.h"
+#include "level_battle/advice/mend_search.h"
 #include "level_battle/fire_control/cover.h"
 #include "platform/scene/singleton.h"
 
@@ -67,6 +68,8 @@ public:
     const Verdict& BaseCover();
     /// The same, judged on for a picture's share of work; no verdict until it is finished.
     CoverWatch& FollowCover();
+    /// Searches on, for a picture's share, for a mend of the base as last judged.
+    const MendSearch& FollowMend(const MendAsk& ask);
     const CoverWatch& coverWatch() const { return cover; }
     /// How a judgement of the base asks fire control.
     FireControlProbe CoverProbe();
@@ -103,6 +106,7 @@ private:
     Breach WhyUnanswered(const AttackMissile& attack);
 
     CoverWatch cover;
+    MendSearch mends;
     /// The pause between a cleared wave and the next is running.
     bool waitingNextStep = false;
     /// Every attack of the wave has been launched.

@@ -64,6 +64,11 @@ CoverWatch& BattleManager::FollowCover() {
     return cover;
 }
 
+const MendSearch& BattleManager::FollowMend(const MendAsk& ask) {
+    mends.Follow(cover, defence(), ComingWave(), CoverProbe(), ask, kLevelJudgingPerPicture);
+    return mends;
+}
+
 ByLevel<int> BattleManager::MissilesAhead() const {
     ByLevel<int> ahead;
     if (!step) return ahead;

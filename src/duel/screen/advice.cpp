@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlefield/field.h"
 #include "duel/battle_controller.h"
 
 namespace skarnwall {
@@ -37,6 +38,7 @@ AdviceLine BaseAdvice(PlayerState& side) {
         .outOfReach = "duel_advice_uncovered",
         .outOfReachStuck = "duel_advice_uncovered_wait",
         .radar = "duel_advice_radar",
+        .radarStuck = "duel_advice_radar_wait",
         .seenLate = "duel_advice_radar_late",
         .seenLateStuck = "duel_advice_radar_late_wait",
         // The enemy's launches are not known ahead, so no salvo is judged.
@@ -46,13 +48,20 @@ AdviceLine BaseAdvice(PlayerState& side) {
     const int highestThreat =
         HighestLevel([&enemy = *side.enemy](int level) { return !enemy.attackData(level).locked; });
     // Buildings earn a duel's money, so a side without income still lacks them.
-    const BaseFacts base{.builds = side.income != 0,
-                         .defence = side.defence(),
-                         .highestThreat = highestThreat,
-                         .rows = side,
-                         .balance = side.balance,
-                         .mostRadars = side.radar.limit,
-                         .unstocked = Unstocked(side, highestThreat)};
+    const BaseFacts base{
+        .builds = side.income != 0,
+        .defence = side.defence(),
+        .highestThreat = highestThreat,
+        .rows = side,
+        .balance = side.balance,
+        .mostRadars = side.radar.limit,
+        .unstocked = Unstocked(side, highestThreat),
+        .strip = side.side == BattleSide::Left
+                     ? Span{0, field::kStripWidth}
+                     : Span{field::kDuelWidth - field::kStripWidth, field::kDuelWidth},
+        .side = side.side,
+        .profile = &side.systemDataUpgrade,
+        .mend = [&side](const MendAsk& ask) { return &BattleController::Instance()->FollowMend(side, ask); }};
     const auto judge = [&side]() -> const Verdict* {
         return BattleController::Instance()->FollowCover(side).known();
     };

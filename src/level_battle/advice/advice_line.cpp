@@ -1,8 +1,11 @@
 #include "level_battle/advice/advice_line.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/building.h"
+#include "battlefield/defenders/radar.h"
 
 namespace skarnwall {
 namespace {
@@ -11,11 +14,70 @@ std::string Price(Decimal amount) {
     return "$" + amount.text();
 }
 
-/// A placed unit cannot be moved: another of the row is placed where it is needed, or, when none can be now,
-/// the stuck line says what to do instead. Both may name the price.
-AdviceLine Remedy(std::string_view key, std::string_view stuck, const UnitInfo& row, Decimal balance,
-                  std::vector<const Defender*> falling) {
-    return {row.CanPlaceAnother(balance) ? key : stuck, {Price(row.nextCost())}, std::move(falling)};
+/// Nearer than this to a unit, a spot is beside it.
+constexpr float kBeside = 2.5f;
+
+/// The words for where a spot lies: beside the unit nearest to it, or where it lies against the base, toward
+/// the enemy or away from it.
+std::string_view WhereKey(const Defence& defence, float x, std::optional<BattleSide> side) {
+    const std::vector<const Defender*> units = defence.units();
+    if (units.empty()) return "advice_where_between";
+    const Defender* nearest = *std::ranges::min_element(
+        units, {}, [x](const Defender* unit) { return std::abs(unit->object().position().x - x); });
+    if (std::abs(nearest->object().position().x - x) <= kBeside) {
+        if (dynamic_cast<const AntiAir*>(nearest)) return "advice_where_beside_battery";
+        if (dynamic_cast<const Radar*>(nearest)) return "advice_where_beside_radar";
+        if (dynamic_cast<const Building*>(nearest)) return "advice_where_beside_buildings";
+    }
+    // The enemy fires from the right, but at the right side of a duel from the left.
+    const float forward = side == BattleSide::Right ? -1.0f : 1.0f;
+    const auto ahead = [&](const Defender* unit) { return (x - unit->object().position().x) * forward > 0; };
+    if (std::ranges::all_of(units, ahead)) return "advice_where_front";
+    if (std::ranges::none_of(units, ahead)) return "advice_where_behind";
+    return "advice_where_between";
+}
+
+/// What the search may try: a battery of each level on sale, and a radar, within their rows' limits.
+MendAsk AskOf(const BaseFacts& base) {
+    MendAsk ask{.strip = base.strip, .side = base.side, .profile = base.profile};
+    const auto offer = [&](UnitChoice unit, const UnitInfo& row, int limit) {
+        if (limit != 0 && row.count >= limit) return;
+        ask.options.push_back({unit, row.nextCost(), row.aid != 0 || base.balance >= row.cost});
+    };
+    for (int level = 1; level <= kMissileLevels; ++level) {
+        const LockableUnitInfo& row = base.rows.antiAir(level);
+        if (row.unlocked) offer({UnitKind::AntiAir, level}, row, row.limit);
+    }
+    offer({UnitKind::Radar, 0}, base.rows.radar, base.mostRadars);
+    return ask;
+}
+
+/// The line of a gap in the cover, with the mend that the search found for it, or while it searches; the
+/// stuck line where nothing that may be placed clears a unit.
+AdviceLine WithMend(AdviceLine line, std::string_view stuck, const BaseFacts& base) {
+    const MendSearch* search = base.mend ? base.mend(AskOf(base)) : nullptr;
+    if (!search || !search->done()) {
+        line.mendKey = "advice_mend_searching";
+        return line;
+    }
+    const std::optional<Mend>& mend = search->found();
+    if (!mend) {
+        line.key = stuck;
+        return line;
+    }
+    const MendOption& option = mend->option;
+    const bool radar = option.unit.kind == UnitKind::Radar;
+    line.spot = AdviceSpot{option.unit, mend->x};
+    line.mendFigures = {std::string(WhereKey(base.defence, mend->x, base.side))};
+    if (!radar) line.mendFigures.push_back(std::to_string(option.unit.level));
+    line.mendFigures.push_back(Price(option.price));
+    if (option.affordable) {
+        line.mendKey = radar ? "advice_mend_radar" : "advice_mend_battery";
+    } else {
+        line.mendKey = radar ? "advice_mend_radar_short" : "advice_mend_battery_short";
+        line.mendFigures.push_back(Price(option.price - base.balance));
+    }
+    return line;
 }
 
 int HighestBattery(const Defence& defence) {
@@ -65,22 +127,18 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
         }
         return AdviceLine{keys.outranked, {level, Price(base.rows.antiAir(*onSale).nextCost())}, falling()};
     }
+    // Nothing is seen without a radar, whatever else the base lacks.
+    if (defence.radars.empty()) return WithMend({keys.radar, {}, falling()}, keys.radarStuck, base);
     if (AnyFalls(verdict, Breach::OutOfReach, defence)) {
         if (base.unstocked) return base.unstocked;
-        // A battery of a level that stands is on sale.
-        return Remedy(keys.outOfReach, keys.outOfReachStuck, base.rows.antiAir(onSale.value_or(1)),
-                      base.balance, falling());
+        return WithMend({keys.outOfReach, {}, falling()}, keys.outOfReachStuck, base);
     }
-    if (defence.radars.empty()) return AdviceLine{keys.radar, {}, falling()};
     if (AnyFalls(verdict, Breach::Unseen, defence)) {
         if (base.unstocked) return base.unstocked;
-        RadarInfo radar = base.rows.radar;
-        radar.limit = base.mostRadars;
-        return Remedy(keys.seenLate, keys.seenLateStuck, radar, base.balance, falling());
+        return WithMend({keys.seenLate, {}, falling()}, keys.seenLateStuck, base);
     }
     if (AnyFalls(verdict, Breach::Reloading, defence)) {
-        return Remedy(keys.salvo, keys.salvoStuck, base.rows.antiAir(onSale.value_or(1)), base.balance,
-                      falling());
+        return WithMend({keys.salvo, {}, falling()}, keys.salvoStuck, base);
     }
     return std::nullopt;
 }

@@ -9,15 +9,28 @@
 #include <vector>
 
 #include "core/records/shop_rows.h"
+#include "level_battle/advice/mend_search.h"
 #include "level_battle/fire_control/cover.h"
 
 namespace skarnwall {
 
-/// The key of a text, the figures for its blanks, and the units that it speaks of.
+/// A unit for the player to place, and where: the spot that the line shows on the strip.
+struct AdviceSpot {
+    UnitChoice unit;
+    float x = 0;
+
+    bool operator==(const AdviceSpot&) const = default;
+};
+
+/// The key of a text, the figures for its blanks, and the units that it speaks of; and the sentence that
+/// follows it with a mend, whose figures begin with the key of the words that say where its spot is.
 struct AdviceLine {
     std::string_view key;
     std::vector<std::string> figures;
     std::vector<const Defender*> marked;
+    std::string_view mendKey;
+    std::vector<std::string> mendFigures;
+    std::optional<AdviceSpot> spot;
 
     bool operator==(const AdviceLine&) const = default;
 };
@@ -42,10 +55,19 @@ struct BaseFacts {
     /// A line on rounds that a gap in the cover gives way to, since without those rounds no layout holds;
     /// none where the battle asks for rounds after the gaps.
     std::optional<AdviceLine> unstocked;
+    /// Where units may be placed, and whose they are.
+    Span strip;
+    std::optional<BattleSide> side;
+    /// The upgrades that a unit placed there gets; null for the player's.
+    const SystemData* profile = nullptr;
+    /// The search for a mend of the whole verdict of the base as it stands, followed for a picture; null
+    /// while that verdict is not whole.
+    std::function<const MendSearch*(const MendAsk&)> mend;
 };
 
 /// One battle's texts for the gaps that `BaseGap` tells. A placed unit stays where it is, so a gap in the
-/// cover is mended by another unit; a `stuck` line says what to do when none can be placed now.
+/// cover is mended by another unit, which the line names with its spot; a `stuck` line says what to do when
+/// nothing that can be placed clears a unit.
 struct GapKeys {
     /// The base is being judged: nothing is told of its cover until it is.
     std::string_view judging;
@@ -58,7 +80,9 @@ struct GapKeys {
     /// Some unit would fall to missiles that no battery can stop: the price of another battery.
     std::string_view outOfReach;
     std::string_view outOfReachStuck;
+    /// No radar stands, so no missile is seen.
     std::string_view radar;
+    std::string_view radarStuck;
     /// Some unit would fall to missiles that the radar sees too late: the price of another radar.
     std::string_view seenLate;
     std::string_view seenLateStuck;
@@ -68,12 +92,12 @@ struct GapKeys {
     std::string_view salvoStuck;
 };
 
-/// The first gap of a base: no building, no battery, missiles above every battery, a unit out of reach (no
-/// radar mends that, and it holds without a radar too), no radar, a unit seen too late, a unit that falls to
-/// a salvo. A unit out of reach
+/// The first gap of a base: no building, no battery, missiles above every battery, no radar (nothing is seen
+/// without one), a unit out of reach, a unit seen too late, a unit that falls to a salvo. A unit out of reach
 /// or seen too late gives way to `unstocked`. A line that speaks of cover marks every unit that would fall,
-/// whatever the cause. `judge` is asked only once a building and a battery stand, and gives no verdict while
-/// the base as it stands is being judged and nothing is yet found to fall.
+/// whatever the cause, and offers the mend that the search found, with its price, or what it would cost.
+/// `judge` is asked only once a building and a battery stand, and gives no verdict while the base as it
+/// stands is being judged and nothing is yet found to fall.
 std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<const Verdict*()>& judge,
                                   const GapKeys& keys);
 

@@ -1,5 +1,6 @@
 #include "level_battle/advice/level_advice.h"
 
+#include "battlefield/field.h"
 #include "level_battle/battle_manager.h"
 #include "level_battle/fire_control/magazine.h"
 
@@ -14,6 +15,7 @@ constexpr GapKeys kGaps{.judging = "advice_judging",
                         .outOfReach = "advice_uncovered",
                         .outOfReachStuck = "advice_uncovered_restart",
                         .radar = "advice_radar",
+                        .radarStuck = "advice_radar_restart",
                         .seenLate = "advice_radar_late",
                         .seenLateStuck = "advice_radar_late_restart",
                         .salvo = "advice_salvo",
@@ -39,7 +41,9 @@ AdviceLine LevelAdvice(BattleManager& battle) {
                              .highestThreat = HighestLevel([&ahead](int level) { return ahead(level) > 0; }),
                              .rows = battle.rows,
                              .balance = battle.balance,
-                             .mostRadars = BaseManager::kMostRadars};
+                             .mostRadars = BaseManager::kMostRadars,
+                             .strip = {0, field::kStripWidth},
+                             .mend = [&battle](const MendAsk& ask) { return &battle.FollowMend(ask); }};
         const auto judge = [&battle]() -> const Verdict* { return battle.FollowCover().known(); };
         if (auto gap = BaseGap(base, judge, kGaps)) return *std::move(gap);
     }
@@ -47,7 +51,8 @@ AdviceLine LevelAdvice(BattleManager& battle) {
         return AmmoLine(*shortfall, battle.isAttack);
     }
     if (!battle.antiTanks.empty() && battle.rows.antiTankMissile.count == 0) return {"advice_shells"};
-    return battle.step->step == 1 && !battle.isAttack ? AdviceLine{"advice_fire"} : AdviceLine{};
+    // Before every wave, once the base is judged.
+    return battle.isAttack ? AdviceLine{} : AdviceLine{"advice_fire"};
 }
 
 bool SaysReady(const AdviceLine& line) {

@@ -381,7 +381,11 @@ struct CoverWatch::Judgement {
         const Fate& fate = FlyOnce(shot, {refusals, {}});
         if (refusals == 0) {
             for (const Defender* unit : fate.damaged) verdict.Add(*unit, fate.breach);
-            if (fate.damaged.empty()) FollowClosely(shot, fate);
+            if (fate.damaged.empty()) {
+                FollowClosely(shot, fate);
+            } else {
+                verdict.AddFailure({shot, {}, fate.damaged});
+            }
         }
         return {fate.answer(), !fate.damaged.empty(), fate.slack, fate.choice};
     }
@@ -408,6 +412,7 @@ struct CoverWatch::Judgement {
             busy.reloading.push_back(answered->answeredBy);
             answered = &FlyOnce(shot, busy);
             for (const Defender* unit : answered->damaged) verdict.Add(*unit, Breach::Reloading);
+            if (!answered->damaged.empty()) verdict.AddFailure({shot, busy, answered->damaged});
         }
     }
 
@@ -542,6 +547,7 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
     Grounds grounds(defence, std::move(wave));
     if (!underWay || underWay->grounds != grounds) {
         auto next = std::make_unique<Judgement>(ForeseenField(defence, probe), std::move(grounds), defence);
+        ++begun;
         if (underWay) {
             next->Inherit(std::move(*underWay));
             retired.push_back(std::move(underWay));

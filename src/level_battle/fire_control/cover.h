@@ -81,6 +81,15 @@ public:
     /// Takes the graver of what it had for the unit and `breach`.
     void Add(const Defender& unit, Breach breach);
 
+    /// A way that damages units, flown so: what a mend of the base must stop.
+    struct Failure {
+        Shot shot;
+        Without without;
+        std::vector<const Defender*> damaged;
+    };
+    const std::vector<Failure>& failures() const { return failed; }
+    void AddFailure(Failure failure) { failed.push_back(std::move(failure)); }
+
 private:
     struct Threatened {
         const Defender* unit = nullptr;
@@ -92,6 +101,7 @@ private:
     static auto Find(Entries& entries, const Defender& unit);
 
     std::vector<Threatened> threatened;
+    std::vector<Failure> failed;
 };
 
 /// What a judgement may take of one picture, stopping at the first flight, flown or kept, that ends past it.
@@ -131,6 +141,8 @@ public:
     const Verdict* known() const;
     /// The steps flown by every judgement so far.
     long long stepsFlown() const { return flown; }
+    /// How many judgements were begun: a verdict is of the base as it stood when its judgement began.
+    int judgementsBegun() const { return begun; }
 
 private:
     struct Grounds;
@@ -140,6 +152,7 @@ private:
     /// Replaced judgements whose flights are still being freed.
     std::vector<std::unique_ptr<Judgement>> retired;
     long long flown = 0;
+    int begun = 0;
 };
 
 }  // namespace skarnwall

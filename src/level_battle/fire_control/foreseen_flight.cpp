@@ -32,6 +32,19 @@ float BlastRadius(int mach, BlastType type) {
     return PlayControler::Instance()->Spare(BlastKind(mach, type)).Get<CircleCollider>().worldRadius();
 }
 
+/// Visits the enabled colliders of the object and of its parts that are switched on, as they would be out in
+/// the world were the object itself active.
+template <typename Visit>
+void ForEachShownCollider(const GameObject& object, Visit&& visit) {
+    for (const auto& part : object.components()) {
+        if (const auto* collider = dynamic_cast<const Collider*>(part.get()); collider && collider->enabled())
+            visit(*collider);
+    }
+    for (const auto& child : object.children()) {
+        if (child->activeSelf()) ForEachShownCollider(*child, visit);
+    }
+}
+
 }  // namespace
 
 std::vector<const Defender*> Defence::units(std::optional<TargetTag> kind) const {
@@ -67,15 +80,13 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
         met.Take({bounds.min.x - margin, bounds.max.x + margin});
     };
     const LayerId sighting = layers.id(probe.sightingLayer);
-    engine.physics.ForEachCollider([&](Collider& collider) {
+    const auto take = [&](const Collider& collider, const Defender* ours) {
         const LayerId layer = collider.object().layerId();
         const bool damaged = layers.touches(blast, layer);
         const bool inTheWay = layers.touches(missile, layer);
         if (!damaged && !inTheWay) return;
-        const auto* unit = collider.object().FindInParents<Defender>();
-        const bool ours = unit && std::ranges::binary_search(units, unit);
         if (ours && damaged) {
-            hitBoxes.push_back({collider.outline(), unit});
+            hitBoxes.push_back({collider.outline(), ours});
             extend(hitBoxes.back().shape.bounds, warhead);
         }
         if (!inTheWay) return;
@@ -92,7 +103,17 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
         const float width = obstacle.shape.bounds.size().x;
         (width > kNarrow ? floors : obstacles).push_back(std::move(obstacle));
         widest = std::max(widest, width > kNarrow ? 0 : width);
+    };
+    engine.physics.ForEachCollider([&](Collider& collider) {
+        const auto* unit = collider.object().FindInParents<Defender>();
+        take(collider, unit && std::ranges::binary_search(units, unit) ? unit : nullptr);
     });
+    // A unit supposed where a mend would place it is not out in the world: its colliders are read off it, as
+    // they will be once it is placed.
+    for (const Defender* unit : units) {
+        if (unit->object().active()) continue;
+        ForEachShownCollider(unit->object(), [&](const Collider& collider) { take(collider, unit); });
+    }
     std::ranges::stable_sort(obstacles, {},
                              [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
     // Fire control answers nothing beyond a battery's range.

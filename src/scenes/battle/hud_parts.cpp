@@ -44,10 +44,19 @@ private:
 };
 
 /// A line with figures is set as text, so that it follows the language only as it is made again.
+std::string Formatted(std::string_view key, const std::vector<std::string>& figures) {
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    for (const std::string& figure : figures) args.push_back(figure);
+    return LocalizationManager::Instance()->FormatWith(key, args);
+}
+
+/// The line, and the sentence of its mend, whose first figure is the key of the words for where.
 std::string FormatAdvice(const AdviceLine& advice) {
-    fmt::dynamic_format_arg_store<fmt::format_context> figures;
-    for (const std::string& figure : advice.figures) figures.push_back(figure);
-    return LocalizationManager::Instance()->FormatWith(advice.key, figures);
+    std::string text = Formatted(advice.key, advice.figures);
+    if (advice.mendKey.empty()) return text;
+    std::vector<std::string> figures = advice.mendFigures;
+    if (!figures.empty()) figures.front() = LocalizationManager::Instance()->GetText(figures.front());
+    return text + " " + Formatted(advice.mendKey, figures);
 }
 
 }  // namespace
@@ -163,7 +172,7 @@ void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
         const AdviceLine advice = pick();
         marks.Show(advice.marked);
         plate.object()->SetActive(!advice.key.empty());
-        if (advice.figures.empty()) {
+        if (advice.figures.empty() && advice.mendKey.empty()) {
             if (advice.key != line.key()) line.SetKey(advice.key);
             return;
         }

@@ -1,0 +1,157 @@
+#include "level_battle/advice/mend_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battlefield/defenders/anti_air.h"
+#include "battlefield/defenders/radar.h"
+
+namespace skarnwall {
+namespace {
+
+/// The failing ways flown again for each falling unit while candidates are tried, spread over all of its
+/// ways: enough to tell a candidate that clears it from one that does not, which the whole judgement of the
+/// chosen one then settles.
+constexpr size_t kWaysEachUnit = 12;
+/// The best candidates judged whole, one after another, until one clears a unit.
+constexpr size_t kMostConfirmed = 3;
+
+}  // namespace
+
+MendSearch::WithUnit::WithUnit(const Defence& base, Defender& unit)
+    : buildings(base.buildings.begin(), base.buildings.end()),
+      batteries(base.batteries.begin(), base.batteries.end()),
+      radars(base.radars.begin(), base.radars.end()),
+      guns(base.guns.begin(), base.guns.end()) {
+    if (auto* battery = unit.object().Find<AntiAir>()) batteries.push_back(battery);
+    if (auto* radar = unit.object().Find<Radar>()) radars.push_back(radar);
+}
+
+std::vector<float> MendSearch::SpotsOf(Span strip) {
+    std::vector<float> spots;
+    for (float x = strip.from + 0.5f; x <= strip.to - 0.5f; x += 1) spots.push_back(x);
+    return spots;
+}
+
+void MendSearch::Start(const Verdict& verdict, const MendAsk& ask) {
+    asked = ask;
+    best.reset();
+    falling.clear();
+    failuresOf.clear();
+    for (const Verdict::Failure& failure : verdict.failures()) {
+        for (const Defender* unit : failure.damaged) {
+            const auto at = std::ranges::find(falling, unit);
+            if (at == falling.end()) {
+                falling.push_back(unit);
+                failuresOf.emplace_back();
+            }
+            failuresOf[static_cast<size_t>(std::ranges::find(falling, unit) - falling.begin())].push_back(
+                failure);
+        }
+    }
+    for (auto& ways : failuresOf) {
+        if (ways.size() <= kWaysEachUnit) continue;
+        std::vector<Verdict::Failure> spread;
+        for (size_t pick = 0; pick < kWaysEachUnit; ++pick)
+            spread.push_back(ways[pick * ways.size() / kWaysEachUnit]);
+        ways = std::move(spread);
+    }
+    spots = SpotsOf(ask.strip);
+    option = 0;
+    spot = 0;
+    tried.clear();
+    ranked.clear();
+    confirming.reset();
+    confirmed.reset();
+    phase = falling.empty() || ask.options.empty() ? Phase::Done : Phase::Trying;
+}
+
+bool MendSearch::TryNext(const Defence& defence, const FireControlProbe& probe) {
+    if (spot == spots.size()) {
+        spot = 0;
+        ++option;
+    }
+    if (option == asked.options.size()) return false;
+    const MendOption& choice = asked.options[option];
+    const float x = spots[spot++];
+    const WithUnit base(defence, SupposeUnit(choice.unit, x, asked.side, asked.profile));
+    ForeseenField field(base.defence(), probe);
+    int cleared = 0;
+    for (size_t unit = 0; unit < falling.size(); ++unit) {
+        const bool clears = std::ranges::all_of(failuresOf[unit], [&](const Verdict::Failure& failure) {
+            const Fate fate = field.Fly(failure.shot, {}, failure.without);
+            return std::ranges::find(fate.damaged, falling[unit]) == fate.damaged.end();
+        });
+        if (clears) ++cleared;
+    }
+    if (cleared > 0) tried.push_back({choice, x, cleared});
+    return true;
+}
+
+bool MendSearch::ConfirmNext(const Defence& defence, const Wave& wave, const FireControlProbe& probe,
+                             std::chrono::nanoseconds budget) {
+    if (ranked.empty()) return false;
+    const Tried& candidate = ranked.front();
+    Defender& unit = SupposeUnit(candidate.option.unit, candidate.x, asked.side, asked.profile);
+    // The judgement reads the lists of the base where they are, picture after picture.
+    if (!confirming) {
+        confirming.emplace();
+        confirmed.emplace(defence, unit);
+    }
+    confirming->Follow(confirmed->defence(), wave, probe, budget);
+    const Verdict* verdict = confirming->judged();
+    if (!verdict) return true;
+    const auto cleared = std::ranges::count_if(
+        falling, [verdict](const Defender* unit) { return verdict->of(*unit) == Breach::None; });
+    if (cleared > 0) {
+        best = Mend{candidate.option, candidate.x, static_cast<int>(cleared)};
+        ranked.clear();
+    } else {
+        ranked.erase(ranked.begin());
+    }
+    confirming.reset();
+    confirmed.reset();
+    return !ranked.empty();
+}
+
+void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const Wave& wave,
+                        const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    const Verdict* verdict = watch.judged();
+    if (!verdict) return;
+    if (judgement != watch.judgementsBegun() || !(asked == ask)) {
+        judgement = watch.judgementsBegun();
+        Start(*verdict, ask);
+    }
+    const auto left = [&] { return budget - (std::chrono::steady_clock::now() - start); };
+    while (phase == Phase::Trying && left() > std::chrono::nanoseconds::zero()) {
+        if (TryNext(defence, probe)) continue;
+        // The candidates that clear the most come first; of those, one that can be paid, then the cheapest,
+        // then the nearest to what falls.
+        float middle = 0;
+        for (const Defender* unit : falling)
+            middle += unit->object().position().x / static_cast<float>(falling.size());
+        std::ranges::sort(tried, [middle](const Tried& one, const Tried& other) {
+            return std::tuple(!one.option.affordable, -one.cleared, one.option.price,
+                              std::abs(one.x - middle)) < std::tuple(!other.option.affordable, -other.cleared,
+                                                                     other.option.price,
+                                                                     std::abs(other.x - middle));
+        });
+        ranked.assign(tried.begin(),
+                      tried.begin() + static_cast<long>(std::min(tried.size(), kMostConfirmed)));
+        phase = Phase::Confirming;
+    }
+    while (phase == Phase::Confirming && left() > std::chrono::nanoseconds::zero()) {
+        if (!ConfirmNext(defence, wave, probe, left())) phase = Phase::Done;
+    }
+}
+
+std::optional<Mend> MendSearch::Settle(const CoverWatch& watch, const Defence& defence, const Wave& wave,
+                                       const FireControlProbe& probe, const MendAsk& ask) {
+    do {
+        Follow(watch, defence, wave, probe, ask, std::chrono::nanoseconds::max());
+    } while (watch.judged() && !done());
+    return best;
+}
+
+}  // namespace skarnwall

@@ -1,0 +1,109 @@
+// What the advice line offers for a gap in the cover: of the units that can be placed, the one that clears
+// the most of the units that would fall, at the spot of the strip where it does, as the judgement itself
+// finds. The search is spread over pictures, as the judgement is.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "battlefield/placement/supposed_unit.h"
+#include "level_battle/fire_control/cover.h"
+#include "platform/decimal.h"
+
+namespace skarnwall {
+
+/// A unit that the search may try, and what it costs.
+struct MendOption {
+    UnitChoice unit;
+    Decimal price;
+    /// The money in hand pays it.
+    bool affordable = false;
+
+    bool operator==(const MendOption&) const = default;
+};
+
+/// A unit to place at a spot, found to clear `cleared` of the units that would fall, on the whole judgement.
+struct Mend {
+    MendOption option;
+    float x = 0;
+    int cleared = 0;
+};
+
+/// What a search is asked: the options, the spots of the strip where placing is taken, and whose unit it
+/// supposes.
+struct MendAsk {
+    std::vector<MendOption> options;
+    Span strip;
+    std::optional<BattleSide> side;
+    /// Null for the player's.
+    const SystemData* profile = nullptr;
+
+    bool operator==(const MendAsk&) const = default;
+};
+
+class MendSearch {
+public:
+    /// Searches on for about `budget`, for the verdict of the base that `watch` has judged, starting over
+    /// when that verdict or what is asked is not that of the search under way.
+    void Follow(const CoverWatch& watch, const Defence& defence, const Wave& wave,
+                const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget);
+    /// Searches to the end.
+    std::optional<Mend> Settle(const CoverWatch& watch, const Defence& defence, const Wave& wave,
+                               const FireControlProbe& probe, const MendAsk& ask);
+    /// Whether the search for the base and the ask last followed is over.
+    bool done() const { return phase == Phase::Done; }
+    /// The best mend found, once done; none where nothing that may be placed clears a unit.
+    const std::optional<Mend>& found() const { return best; }
+
+    /// The spots tried along a strip: every unit of its width, away from its ends.
+    static std::vector<float> SpotsOf(Span strip);
+
+private:
+    enum class Phase { Trying, Confirming, Done };
+    struct Tried {
+        MendOption option;
+        float x = 0;
+        /// Of the falling units, those that the failing ways flown again no longer strike.
+        int cleared = 0;
+    };
+
+    /// The base with one unit more, in lists that outlive the judgements that read them.
+    class WithUnit {
+    public:
+        WithUnit(const Defence& base, Defender& unit);
+        Defence defence() const { return {buildings, batteries, radars, guns}; }
+
+    private:
+        std::vector<Building*> buildings;
+        std::vector<AntiAir*> batteries;
+        std::vector<Radar*> radars;
+        std::vector<AntiTank*> guns;
+    };
+
+    void Start(const Verdict& verdict, const MendAsk& ask);
+    /// Flies one failing way more with the next unit tried; false once all are tried.
+    bool TryNext(const Defence& defence, const FireControlProbe& probe);
+    /// Judges the best untried candidate whole; false once none is left.
+    bool ConfirmNext(const Defence& defence, const Wave& wave, const FireControlProbe& probe,
+                     std::chrono::nanoseconds budget);
+
+    int judgement = -1;
+    MendAsk asked;
+    Phase phase = Phase::Done;
+    std::optional<Mend> best;
+    /// The falling units, and for each the failing ways that strike it.
+    std::vector<const Defender*> falling;
+    std::vector<std::vector<Verdict::Failure>> failuresOf;
+    std::vector<float> spots;
+    /// The next option and spot to try, and the candidates tried.
+    size_t option = 0;
+    size_t spot = 0;
+    std::vector<Tried> tried;
+    /// The candidates in the order to confirm, and the whole judgement of the one under way.
+    std::vector<Tried> ranked;
+    std::optional<CoverWatch> confirming;
+    std::optional<WithUnit> confirmed;
+};
+
+}  // namespace skarnwall
