@@ -4,10 +4,22 @@
 #include <fmt/core.h>
 
 #include "battlefield/field.h"
+#include "duel/battle_controller.h"
 #include "support/duel_test.h"
 
 namespace skarnwall {
 namespace {
+
+/// The line once the judgement of the base and the search for its mend are finished.
+AdviceLine Settled() {
+    BattleController& duel = *BattleController::Instance();
+    PlayerState& own = duel.LocalPlayer();
+    duel.CoverOf(own);
+    AdviceLine line = BaseAdvice(own);
+    for (int picture = 0; picture < 10'000 && line.mendKey == "advice_mend_searching"; ++picture)
+        line = BaseAdvice(own);
+    return line;
+}
 
 /// Depths from the side's own end; a negative depth leaves the unit out.
 struct Layout {
@@ -22,8 +34,9 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
     constexpr float kBattery = 24;
     const Layout layouts[] = {
         {10, -1, -1, 0, "duel_advice_battery"},
-        // No battery reaches a building so far in front of it, and no radar would mend that.
-        {kBattery + 9, kBattery, -1, 1, "duel_advice_uncovered"},
+        // Nothing is seen without a radar; and a radar on the right spot brings even a building so far in
+        // front of the battery under its cover.
+        {kBattery + 9, kBattery, -1, 1, "duel_advice_radar"},
         {kBattery - 8, kBattery, -1, 0, "duel_advice_radar"},
         // Among the buildings behind the battery, its dome sees the missiles that fall about the battery only
         // once they are past meeting.
@@ -48,8 +61,7 @@ TEST_F(DuelTest, AdviceNamesTheFirstGapInTheOrderABaseIsLaidOut) {
             if (layout.radar >= 0) own().DragItemEndRadar(hands.InstanceRadar(at(layout.radar)));
             own().antiAirMissile(1).count = layout.interceptors;
             // As a moment after the drop, once the judgement of the base has been finished.
-            duel().CoverOf(own());
-            EXPECT_EQ(BaseAdvice(own()).key, layout.advice);
+            EXPECT_EQ(Settled().key, layout.advice);
         }
     }
 }
@@ -67,8 +79,7 @@ protected:
         own().antiAirMissile(1).count = 1;
     }
     static AdviceLine advice() {
-        duel().CoverOf(own());
-        AdviceLine line = BaseAdvice(own());
+        AdviceLine line = Settled();
         line.marked.clear();
         return line;
     }
@@ -79,13 +90,30 @@ TEST_F(DuelAdviceTest, AsksForAnotherUnitAtItsPriceOrToWaitUntilOneCanBePlaced) 
     Begin({BattleSide::Left});
     Place(16, 24, 16);
     own().balance = 1000;
-    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late", {price(own().radar.cost)}}));
+    AdviceLine line = advice();
+    EXPECT_EQ(line.key, "duel_advice_radar_late");
+    ASSERT_TRUE(line.spot);
+    EXPECT_LE(line.spot->x, field::kStripWidth);
+    const bool radar = line.spot->unit.kind == UnitKind::Radar;
+    const std::string cost = price(radar ? own().radar.cost : own().antiAir(line.spot->unit.level).cost);
+    EXPECT_EQ(line.mendKey, radar ? "advice_mend_radar" : "advice_mend_battery");
+    EXPECT_EQ(line.mendFigures.back(), cost);
+    // What to save for, and how much is missing.
     own().balance = 0;
-    EXPECT_EQ(advice(), (AdviceLine{"duel_advice_radar_late_wait", {price(own().radar.cost)}}));
+    line = advice();
+    EXPECT_EQ(line.mendKey, radar ? "advice_mend_radar_short" : "advice_mend_battery_short");
+    EXPECT_EQ(line.mendFigures.back(), cost);
+    // With every row at its limit, nothing that may be placed mends it.
+    own().balance = 1000;
+    own().radar.limit = own().radar.count;
+    // A limit of none is no limit: a row at its limit has one standing.
+    for (int level = 1; level <= kMissileLevels; ++level) {
+        UnitInfo& row = own().antiAir(level);
+        row.limit = row.count = std::max(row.count, 1);
+    }
+    EXPECT_EQ(advice(), AdviceLine{"duel_advice_radar_late_wait"});
     // Empty batteries come before a gap in the cover, which no layout mends without rounds.
     own().antiAirMissile(1).count = 0;
-    EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
-    own().balance = 1000;
     EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "battlefield/defenders/building.h"
+#include "battlefield/field.h"
 #include "level_battle/fire_control/magazine.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/ui/label.h"
@@ -22,10 +23,14 @@ protected:
         StartLevel();
     }
 
-    /// The line, once the judgement of the base has been finished, as it is a moment after a change.
+    /// The line, once the judgement of the base and the search for its mend have been finished, as it is a
+    /// moment after a change.
     static AdviceLine settled() {
         battle().BaseCover();
-        return LevelAdvice(battle());
+        AdviceLine line = LevelAdvice(battle());
+        for (int picture = 0; picture < 10'000 && line.mendKey == "advice_mend_searching"; ++picture)
+            line = LevelAdvice(battle());
+        return line;
     }
     /// The line without the units that it marks.
     static AdviceLine advice() {
@@ -58,8 +63,8 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
     EXPECT_EQ(advice(), AdviceLine{"advice_building"});
     const Layout layouts[] = {
         {12, -1, -1, {"advice_battery"}},
-        // No battery reaches a building so far in front of it, and no radar would mend that.
-        {kBattery + 9, kBattery, -1, {"advice_uncovered"}},
+        // No battery reaches a building so far in front of it, and no one unit more would mend that.
+        {kBattery + 9, kBattery, -1, {"advice_uncovered_restart"}},
         {kBattery - 10, kBattery, -1, {"advice_radar"}},
         // So far ahead, its dome sees the missiles only once no battery can meet them.
         {kBattery - 10, kBattery, kBattery + 15, {"advice_radar_late"}},
@@ -80,8 +85,8 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         }
         // The lines of a gap in the cover mark the building that would fall; without a radar, nothing is
         // seen.
-        const bool falls = layout.advice.key == "advice_uncovered" || layout.advice.key == "advice_radar" ||
-                           layout.advice.key == "advice_radar_late";
+        const bool falls = layout.advice.key == "advice_uncovered_restart" ||
+                           layout.advice.key == "advice_radar" || layout.advice.key == "advice_radar_late";
         EXPECT_EQ(settled().marked, falls ? units(battle().buildings) : std::vector<const Defender*>());
     }
 }
@@ -176,23 +181,44 @@ TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
 }
 
 TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) {
-    // A placed unit stays, so a gap in the cover asks for another one, at its price, or for a fresh start.
+    // A placed unit stays, so a gap in the cover asks for another one on a spot of the strip, at its price or
+    // with what is missing, or for a fresh start.
+    const auto expectMend = [](const AdviceLine& line, std::string_view mendKey, UnitChoice unit,
+                               std::vector<std::string> figures) {
+        EXPECT_EQ(line.mendKey, mendKey);
+        EXPECT_EQ(line.mendFigures, figures);
+        ASSERT_TRUE(line.spot);
+        EXPECT_EQ(line.spot->unit, unit);
+        EXPECT_GE(line.spot->x, 0);
+        EXPECT_LE(line.spot->x, field::kStripWidth);
+    };
+    const std::string battery = price(battle().rows.antiAir(1).cost);
     AddBuilding(1, kBattery + 9);
     AddBattery(1, kBattery);
+    AddRadar(kBattery + 1);
     battle().balance = 1000;
-    EXPECT_EQ(advice(), (AdviceLine{"advice_uncovered", {price(battle().rows.antiAir(1).cost)}}));
+    AdviceLine line = settled();
+    EXPECT_EQ(line.key, "advice_uncovered");
+    expectMend(line, "advice_mend_battery", {UnitKind::AntiAir, 1},
+               {"advice_where_beside_buildings", "1", battery});
     battle().balance = 0;
-    EXPECT_EQ(advice(), (AdviceLine{"advice_uncovered_restart", {price(battle().rows.antiAir(1).cost)}}));
+    expectMend(settled(), "advice_mend_battery_short", {UnitKind::AntiAir, 1},
+               {"advice_where_beside_buildings", "1", battery, battery});
 
     Restart(level.steps);
     AddBuilding(1, kBattery - 10);
     AddBattery(1, kBattery);
     AddRadar(kBattery + 15);
     battle().balance = 1000;
-    EXPECT_EQ(advice(), (AdviceLine{"advice_radar_late", {price(battle().rows.radar.cost)}}));
-    // Radars are only so many, whatever the money.
+    line = settled();
+    EXPECT_EQ(line.key, "advice_radar_late");
+    expectMend(line, "advice_mend_radar", {UnitKind::Radar, 0},
+               {"advice_where_beside_buildings", price(battle().rows.radar.cost)});
+    // Radars are only so many, whatever the money, and no battery sees for them.
     AddRadar(kBattery + 16);
-    EXPECT_EQ(advice(), (AdviceLine{"advice_radar_late_restart", {price(battle().rows.radar.cost)}}));
+    line = settled();
+    EXPECT_EQ(line.key, "advice_radar_late_restart");
+    EXPECT_FALSE(line.spot);
 }
 
 TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {

@@ -16,6 +16,7 @@
 #include "core/pools/pool_kind.h"
 #include "core/pools/pooled_units.h"
 #include "duel/battle_controller.h"
+#include "level_battle/advice/level_advice.h"
 #include "platform/timing/clock.h"
 #include "support/duel_test.h"
 #include "support/level_test.h"
@@ -415,6 +416,57 @@ TEST_F(LevelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamples) {
         ExpectJudgedAsStruck(
             judged, struck, defence(), [&](const Defender& unit) { return ConfirmedByARealMissile(unit); },
             &strikes);
+    }
+}
+
+TEST_F(LevelCoverTest, OffersOnlyAMendThatRealMissilesNoLongerBreakThrough) {
+    // Bases that new players laid out: a radar three quarters along the strip; buildings at both ends of it,
+    // the battery between; a radar far ahead of the buildings.
+    const LevelLayout layouts[] = {{{12}, {22}, {30}}, {{2, 38}, {20}, {21}}, {{12, 13.5f}, {8}, {37}}};
+    for (const LevelLayout& layout : layouts) {
+        SCOPED_TRACE(fmt::format("radar at {}", layout.radars.front()));
+        Wave(0.5f);
+        Place(layout);
+        battle().balance = 1000;
+        const Verdict before = battle().BaseCover();
+        AdviceLine line = LevelAdvice(battle());
+        for (int picture = 0; picture < 10'000 && line.mendKey == "advice_mend_searching"; ++picture)
+            line = LevelAdvice(battle());
+        ASSERT_TRUE(line.spot) << line.key;
+        ASSERT_GE(line.spot->x, 0);
+        ASSERT_LE(line.spot->x, field::kStripWidth);
+        const Units falling(line.marked.begin(), line.marked.end());
+        // Placed where the line shows, it clears some of what was marked, and the missiles that struck those
+        // before strike them no more.
+        const AdviceSpot& spot = *line.spot;
+        if (spot.unit.kind == UnitKind::Radar) {
+            AddRadar(spot.x);
+        } else {
+            AddBattery(spot.unit.level, spot.x);
+        }
+        const Verdict& after = battle().BaseCover();
+        Units cleared;
+        for (const Defender* unit : falling) {
+            if (after.of(*unit) == Breach::None) cleared.insert(unit);
+        }
+        ASSERT_FALSE(cleared.empty()) << "the mend clears none of " << Names(falling, defence());
+        Harden();
+        for (const Defender* unit : cleared) {
+            std::vector<Shot> ways;
+            for (const Verdict::Failure& failure : before.failures()) {
+                if (failure.without.reloading.empty() && std::ranges::count(failure.damaged, unit) > 0)
+                    ways.push_back(failure.shot);
+            }
+            // A few of them, spread over all.
+            for (size_t pick = 0; pick < std::min<size_t>(ways.size(), 6); ++pick) {
+                const Shot& way = ways[pick * ways.size() / std::min<size_t>(ways.size(), 6)];
+                driver().Until([] { return std::ranges::none_of(defence().batteries, &AntiAir::locked); },
+                               "the reload");
+                EXPECT_FALSE(FireOne(driver(), defence(), [&] { Launch(way); }).contains(unit))
+                    << Names({unit}, defence()) << "still struck by the one aimed at " << way.aimX << ", "
+                    << way.apex << " high";
+            }
+        }
     }
 }
 

@@ -63,6 +63,11 @@ void Driver::Drag(std::string_view name, float worldX) {
     DragBetween(from, fieldPoint(worldX));
 }
 
+void Driver::Drag(std::string_view name, std::string_view onto) {
+    const Vec2 from = AwaitUsable(name);
+    DragBetween(from, rect(onto).center());
+}
+
 void Driver::TapField(float worldX) {
     TapAt(fieldPoint(worldX));
 }

@@ -41,8 +41,9 @@ public:
     void Until(const std::function<bool()>& condition, std::string_view what = "the condition");
     /// Scrolls the control into view, waits until it is usable, and presses and releases on it.
     void Tap(std::string_view name);
-    /// Waits likewise, then drags it to a place on the battlefield.
+    /// Waits likewise, then drags it to a place on the battlefield, or on to the centre of a visible control.
     void Drag(std::string_view name, float worldX);
+    void Drag(std::string_view name, std::string_view onto);
     void TapField(float worldX);
     void Wait(float seconds);
     void RunFrames(int count);

@@ -15,6 +15,7 @@ constexpr const char* kCommands = R"(Commands, one a line:
   until NAME [TEXT]   run until that control is visible (and shows TEXT); fails after 600 s
   tap NAME            wait until it is usable and uncovered, then press and release on it
   drag NAME X         likewise, then drag it to world x
+  drag NAME TARGET    likewise, then drag it on to the visible control TARGET, such as adviceSpot
   tap-field X         tap the battlefield at world x
   wait SECONDS
   expect NAME TEXT

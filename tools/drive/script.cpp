@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -70,7 +71,13 @@ void RunLine(Driver& driver, Words words, std::ostream& out) {
         driver.Tap(words.Last("NAME"));
     } else if (command == "drag") {
         const std::string_view name = words.Next("NAME");
-        driver.Drag(name, words.LastNumber("X"));
+        // On to a place on the field, or on to a control there, such as the spot that the advice shows.
+        if (const std::string_view to = words.remainder();
+            !to.empty() && std::isalpha(static_cast<unsigned char>(to.front())) != 0) {
+            driver.Drag(name, words.Last("X"));
+        } else {
+            driver.Drag(name, words.LastNumber("X"));
+        }
     } else if (command == "tap-field") {
         driver.TapField(words.LastNumber("X"));
     } else if (command == "wait") {

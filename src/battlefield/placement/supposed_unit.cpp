@@ -15,7 +15,8 @@ Defender& SupposeUnit(UnitChoice unit, float x, std::optional<BattleSide> side, 
         pools.UpdateAttributeRadar(spare, false, profile);
         DeployRadar(spare, side);
     } else {
-        pools.UpdateAttributeAntiAir(spare, profile);
+        // As the pool sets up a battery that it hands out; its range circle is never drawn.
+        spare.Get<UpgradedUnit>().ApplyProfile(profile ? *profile : pools.systemData);
         DeployAntiAir(spare);
     }
     return spare.Get<Defender>();

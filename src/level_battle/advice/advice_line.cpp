@@ -127,12 +127,18 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
         }
         return AdviceLine{keys.outranked, {level, Price(base.rows.antiAir(*onSale).nextCost())}, falling()};
     }
-    // Nothing is seen without a radar, whatever else the base lacks.
-    if (defence.radars.empty()) return WithMend({keys.radar, {}, falling()}, keys.radarStuck, base);
+    // Nothing is seen without a radar, whatever else the base lacks; but where no radar clears a unit, what
+    // falls is out of reach of every battery as it stands.
+    const bool blind = defence.radars.empty();
+    if (blind) {
+        AdviceLine line = WithMend({keys.radar, {}, falling()}, {}, base);
+        if (!line.key.empty()) return line;
+    }
     if (AnyFalls(verdict, Breach::OutOfReach, defence)) {
         if (base.unstocked) return base.unstocked;
         return WithMend({keys.outOfReach, {}, falling()}, keys.outOfReachStuck, base);
     }
+    if (blind) return AdviceLine{keys.radarStuck, {}, falling()};
     if (AnyFalls(verdict, Breach::Unseen, defence)) {
         if (base.unstocked) return base.unstocked;
         return WithMend({keys.seenLate, {}, falling()}, keys.seenLateStuck, base);

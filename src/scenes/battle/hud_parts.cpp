@@ -3,9 +3,16 @@
 #include <fmt/args.h>
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "battlefield/defenders/building.h"
+#include "battlefield/placement/deployment.h"
 #include "core/localization_manager.h"
+#include "core/play_controler.h"
 #include "core/records/shop_rows.h"
+#include "platform/drawing/camera.h"
+#include "platform/drawing/renderer.h"
+#include "platform/engine.h"
 #include "platform/timing/animator.h"
 
 namespace skarnwall {
@@ -41,6 +48,65 @@ public:
 
 private:
     std::vector<Handle<GameObject>> shown;
+};
+
+/// The spot of the line's mend: a ghost of the unit to place, in the advice's colour, on the strip where the
+/// judgement found that it clears what would fall; and over it a control named after the spot, whose text is
+/// the shop button of that unit, for a script to drop it there.
+class MendSpot {
+public:
+    explicit MendSpot(Widget screen) : marker(screen.Box().Named("adviceSpot").Size(84, 84).Hidden()) {
+        marker.Picture("ui/disc").Tint(theme::kTeal.withAlpha(0.3f));
+        marker.Picture("ui/ring").Tint(theme::kTeal);
+        // Read by a script, never by a player.
+        button = marker.Text({}, {20, kWhite.withAlpha(0)}).label();
+    }
+
+    void Show(const std::optional<AdviceSpot>& spot) {
+        if (spot != shown) {
+            Hide();
+            shown = spot;
+            if (spot) Put(*spot);
+        }
+        marker.object()->SetActive(ghost.get() != nullptr);
+        if (!ghost) return;
+        const Camera* camera = marker.object()->engine().stage.mainCamera();
+        if (camera) marker.object()->SetPosition(camera->WorldToScreen({shown->x, kGround}));
+    }
+
+private:
+    /// A little above the ground, where a unit is dropped.
+    static constexpr float kGround = 1;
+
+    void Put(const AdviceSpot& spot) {
+        PlayControler& pools = *PlayControler::Instance();
+        const bool radar = spot.unit.kind == UnitKind::Radar;
+        GameObject& unit =
+            radar ? pools.GetRadarPreview({spot.x, 0}) : pools.GetAntiAir(spot.unit.level, {spot.x, 0});
+        if (!radar) ShowRange(unit, true);
+        // Translucent, over a teal mark on the ground.
+        unit.ForEach<SpriteRenderer>([this](SpriteRenderer& look) {
+            looks.emplace_back(&look, look.color);
+            look.color = theme::kTeal.withAlpha(0.6f);
+        });
+        ghost = &unit;
+        button->SetText(radar ? "btnWeaponRadar" : fmt::format("btnWeaponAntiAirLv{}", spot.unit.level));
+    }
+
+    void Hide() {
+        if (!ghost) return;
+        for (const auto& [look, color] : looks) look->color = color;
+        looks.clear();
+        if (shown && shown->unit.kind != UnitKind::Radar) ShowRange(*ghost, false);
+        PlayControler::Instance()->Release(*ghost);
+        ghost = {};
+    }
+
+    Widget marker;
+    Label* button = nullptr;
+    std::optional<AdviceSpot> shown;
+    Handle<GameObject> ghost;
+    std::vector<std::pair<SpriteRenderer*, Color>> looks;
 };
 
 /// A line with figures is set as text, so that it follows the language only as it is made again.
@@ -167,18 +233,20 @@ void AddAdvice(Widget screen, std::function<AdviceLine()> choose) {
     // A line too long for the plate takes two, smaller, in the plate's whole height.
     Label& line = *plate.Text({}, theme::kLabel).Named("advice").Hug(1500).Size(1500, 64).label();
     line.style.wrap = true;
-    holder.object()->Add<Flourish>(Animator::Time::Real, [plate, &line, pick = std::move(choose),
-                                                          marks = Marks()](GameObject&, float) mutable {
-        const AdviceLine advice = pick();
-        marks.Show(advice.marked);
-        plate.object()->SetActive(!advice.key.empty());
-        if (advice.figures.empty() && advice.mendKey.empty()) {
-            if (advice.key != line.key()) line.SetKey(advice.key);
-            return;
-        }
-        const std::string text = FormatAdvice(advice);
-        if (text != line.text()) line.SetText(text);
-    });
+    holder.object()->Add<Flourish>(Animator::Time::Real,
+                                   [plate, &line, pick = std::move(choose), marks = Marks(),
+                                    spot = std::make_shared<MendSpot>(screen)](GameObject&, float) mutable {
+                                       const AdviceLine advice = pick();
+                                       marks.Show(advice.marked);
+                                       spot->Show(advice.spot);
+                                       plate.object()->SetActive(!advice.key.empty());
+                                       if (advice.figures.empty() && advice.mendKey.empty()) {
+                                           if (advice.key != line.key()) line.SetKey(advice.key);
+                                           return;
+                                       }
+                                       const std::string text = FormatAdvice(advice);
+                                       if (text != line.text()) line.SetText(text);
+                                   });
 }
 
 Widget AddEndingLine(Widget body) {
