@@ -202,6 +202,8 @@ protected:
         constexpr float kBattery = 22;
         struct Gap {
             std::string_view line;
+            /// The mend that follows the line, if any.
+            std::string_view mend;
             std::vector<Attack> wave{Missile(1)};
             float building = kBattery - 6;
             /// None when negative.
@@ -212,16 +214,38 @@ protected:
             bool thirdLevel = false;
             bool placeThird = false;
             bool fire = false;
+            /// A second radar beside the first, the most that may stand.
+            bool secondRadar = false;
         };
         const Gap gaps[] = {
-            {.line = "advice_radar", .radar = -1},
-            {.line = "advice_uncovered", .building = kBattery + 10, .radar = -1, .balance = 1000},
-            {.line = "advice_uncovered_restart", .building = kBattery + 10, .radar = -1, .balance = 0},
-            {.line = "advice_radar_late", .building = kBattery - 10, .radar = kBattery + 15, .balance = 1000},
-            {.line = "advice_radar_late_restart",
+            {.line = "advice_radar", .mend = "advice_mend_radar", .radar = -1},
+            // Out of reach, and no one unit more mends it without a radar.
+            {.line = "advice_uncovered_restart", .building = kBattery + 10, .radar = -1, .balance = 1000},
+            {.line = "advice_uncovered",
+             .mend = "advice_mend_battery",
+             .building = kBattery + 10,
+             .radar = kBattery + 1,
+             .balance = 1000},
+            {.line = "advice_uncovered",
+             .mend = "advice_mend_battery_short",
+             .building = kBattery + 10,
+             .radar = kBattery + 1,
+             .balance = 0},
+            {.line = "advice_radar_late",
+             .mend = "advice_mend_radar",
+             .building = kBattery - 10,
+             .radar = kBattery + 15,
+             .balance = 1000},
+            {.line = "advice_radar_late",
+             .mend = "advice_mend_radar_short",
              .building = kBattery - 10,
              .radar = kBattery + 15,
              .balance = 0},
+            {.line = "advice_radar_late_restart",
+             .building = kBattery - 10,
+             .radar = kBattery + 15,
+             .balance = 0,
+             .secondRadar = true},
             {.line = "advice_outranked_locked", .wave = {Missile(3)}},
             {.line = "advice_outranked", .wave = {Missile(3)}, .thirdLevel = true},
             {.line = "advice_ammo_level",
@@ -245,6 +269,7 @@ protected:
                 "drag btnWeaponAntiAirLv1 {}\n",
                 gap.building, kBattery);
             if (gap.radar >= 0) script += fmt::format("drag btnWeaponRadar {}\n", gap.radar);
+            if (gap.secondRadar) script += fmt::format("drag btnWeaponRadar {}\n", gap.radar + 1);
             if (gap.placeThird) script += fmt::format("drag btnWeaponAntiAirLv3 {}\n", kBattery + 1);
             // Rounds for every missile of level 1.
             driver().RunScript(script +
@@ -252,10 +277,16 @@ protected:
                                "tap btnWeaponAntiAirMissileLv1");
             if (gap.balance) BattleManager::Instance()->balance = *gap.balance;
             if (gap.fire) driver().RunScript("tap btnFire\nwait 2");
-            // As the line is a moment after the drops, once the judgement has been finished.
+            // As the line is a moment after the drops, once the judgement and the search for a mend have been
+            // finished.
             BattleManager::Instance()->BaseCover();
-            Then(fmt::format("the advice {}", gap.line), "wait 0.5");
-            EXPECT_EQ(LevelAdvice(*BattleManager::Instance()).key, gap.line);
+            driver().Until(
+                [] { return LevelAdvice(*BattleManager::Instance()).mendKey != "advice_mend_searching"; },
+                "the mend");
+            Then(fmt::format("the advice {} {}", gap.line, gap.mend), "wait 0.5");
+            const AdviceLine line = LevelAdvice(*BattleManager::Instance());
+            EXPECT_EQ(line.key, gap.line);
+            EXPECT_EQ(line.mendKey, gap.mend);
             driver().RunScript("tap btnPlayPause\nuntil menuRestart");
         }
     }
@@ -289,6 +320,8 @@ protected:
         constexpr float kBattery = 24;
         struct Gap {
             std::string_view line;
+            /// How the mend that follows the line begins, if one does.
+            std::string_view mend;
             float building = kBattery - 8;
             /// None when negative.
             float battery = kBattery;
@@ -300,20 +333,35 @@ protected:
             int enemyLevel = 1;
             /// A battery of level 3 stands beside, without rounds.
             bool thirdLevel = false;
+            /// No row takes another unit.
+            bool atLimits = false;
         };
         const Gap gaps[] = {
             {.line = "duel_advice_battery", .battery = -1, .radar = -1},
-            {.line = "duel_advice_radar", .radar = -1},
-            {.line = "duel_advice_uncovered", .building = kBattery + 9, .radar = -1, .balance = 1000},
-            {.line = "duel_advice_uncovered_wait", .building = kBattery + 9, .radar = -1, .balance = 0},
+            {.line = "duel_advice_radar", .mend = "advice_mend_radar", .radar = -1},
+            {.line = "duel_advice_uncovered",
+             .mend = "advice_mend_",
+             .building = kBattery + 9,
+             .balance = 1000},
+            {.line = "duel_advice_uncovered_wait",
+             .building = kBattery + 9,
+             .balance = 1000,
+             .atLimits = true},
             {.line = "duel_advice_radar_late",
+             .mend = "advice_mend_",
              .building = kBattery - 10,
              .radar = kBattery - 7,
              .balance = 1000},
-            {.line = "duel_advice_radar_late_wait",
+            {.line = "duel_advice_radar_late",
+             .mend = "advice_mend_",
              .building = kBattery - 10,
              .radar = kBattery - 7,
              .balance = 0},
+            {.line = "duel_advice_radar_late_wait",
+             .building = kBattery - 10,
+             .radar = kBattery - 7,
+             .balance = 1000,
+             .atLimits = true},
             {.line = "duel_advice_outranked", .enemyLevel = 3},
             {.line = "duel_advice_interceptors", .rounds = false},
             {.line = "duel_advice_interceptors_level", .enemyLevel = 3, .thirdLevel = true},
@@ -332,12 +380,25 @@ protected:
             if (gap.rounds) script += "tap btnCenterWar\ntap btnWeaponAntiAirMissileLv1\ntap btnBack\n";
             driver().RunScript(script);
             if (gap.balance) own.balance = *gap.balance;
+            if (gap.atLimits) {
+                // A limit of none is no limit: a row at its limit has one standing.
+                own.radar.limit = own.radar.count = std::max(own.radar.count, 1);
+                for (int level = 1; level <= kMissileLevels; ++level) {
+                    UnitInfo& row = own.antiAir(level);
+                    row.limit = row.count = std::max(row.count, 1);
+                }
+            }
             for (int level = 2; level <= gap.enemyLevel; ++level)
                 duel.EnenyPlayer().attackData(level).locked = false;
-            // As the line is a moment after the drops, once the judgement has been finished.
+            // As the line is a moment after the drops, once the judgement and the search for a mend have been
+            // finished.
             duel.CoverOf(own);
-            Then(fmt::format("the advice {}", gap.line), "wait 0.5");
-            EXPECT_EQ(BaseAdvice(own).key, gap.line);
+            driver().Until([&own] { return BaseAdvice(own).mendKey != "advice_mend_searching"; }, "the mend");
+            Then(fmt::format("the advice {} {}", gap.line, gap.mend), "wait 0.5");
+            const AdviceLine line = BaseAdvice(own);
+            EXPECT_EQ(line.key, gap.line);
+            EXPECT_TRUE(gap.mend.empty() ? line.mendKey.empty() : line.mendKey.starts_with(gap.mend))
+                << line.mendKey;
         }
     }
 };

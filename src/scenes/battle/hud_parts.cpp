@@ -59,7 +59,7 @@ public:
         marker.Picture("ui/disc").Tint(theme::kTeal.withAlpha(0.3f));
         marker.Picture("ui/ring").Tint(theme::kTeal);
         // Read by a script, never by a player.
-        button = marker.Text({}, {20, kWhite.withAlpha(0)}).label();
+        button = marker.Text({}, {20, kWhite.withAlpha(0)}).Size(280, 30).label();
     }
 
     void Show(const std::optional<AdviceSpot>& spot) {
@@ -122,7 +122,9 @@ std::string FormatAdvice(const AdviceLine& advice) {
     if (advice.mendKey.empty()) return text;
     std::vector<std::string> figures = advice.mendFigures;
     if (!figures.empty()) figures.front() = LocalizationManager::Instance()->GetText(figures.front());
-    return text + " " + Formatted(advice.mendKey, figures);
+    // A full stop of the wide scripts takes no space after it.
+    const bool wide = text.ends_with("。");
+    return text + (wide ? "" : " ") + Formatted(advice.mendKey, figures);
 }
 
 }  // namespace
