@@ -11,6 +11,38 @@ protected:
         return sources.at(text.Render({words, {}, {}, locale}, 1).region.texture).load().pixels;
     }
 
+    struct Breaks {
+        /// A bar ends each line but the last, in place of the space around it where there is one.
+        std::string_view lines;
+        const char* locale;
+        /// The box is as wide as this text, or else as the widest line.
+        std::string room;
+    };
+
+    void ExpectBreaks(const Breaks& words) {
+        std::string whole;
+        std::string broken;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = words.lines.find('|', from);
+            std::string_view line = words.lines.substr(from, bar - from);
+            if (from > 0 && line.starts_with(' ')) line.remove_prefix(1);
+            whole += line;
+            if (bar == std::string_view::npos) {
+                broken += line;
+                break;
+            }
+            broken += line.substr(0, line.find_last_not_of(' ') + 1);
+            broken += '\n';
+            from = bar + 1;
+        }
+        const Vec2 block = text.Measure({broken, {}, {}, words.locale}).size;
+        const float room =
+            words.room.empty() ? block.x : text.Measure({words.room, {}, {}, words.locale}).size.x;
+        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {room, 0}, words.locale});
+        EXPECT_NEAR(wrapped.size.x, block.x, 1) << whole;
+        EXPECT_NEAR(wrapped.size.y, block.y, 1) << whole;
+    }
+
     TextureSources sources;
     TextCache text{sources};
 };
@@ -76,42 +108,25 @@ TEST_F(TextTest, ANumberBindsOnlyTheWordsNextToIt) {
     // A word between two numbers goes with the second, or with the first where units follow numbers, so a
     // narrow box breaks between words at full size. Scripts that break between any two letters keep a unit
     // on its number too, and a clause before a number lets go of it.
-    struct Case {
-        /// A bar ends each line but the last, in place of the space around it where there is one.
-        std::string_view lines;
-        const char* locale;
-        /// The box is as wide as this text, or else as the widest line.
-        std::string room;
-    };
-    const Case cases[] = {
+    const Breaks cases[] = {
         {"Raketen der Stufen 1 | bis 4 sowie | Artillerieraketen", "de"},
         {"ဝင်ငွေ၊ | 5 စက္ကန့်တိုင်း 1/6", "my"},
         {"收入，|每 5 秒发|放 1/6", "zh", "收入，每 5"},
         {"수입, | 5초", "ko", "수입, 5"},
     };
-    for (const Case& words : cases) {
-        std::string whole;
-        std::string broken;
-        for (std::size_t from = 0;;) {
-            const std::size_t bar = words.lines.find('|', from);
-            std::string_view line = words.lines.substr(from, bar - from);
-            if (from > 0 && line.starts_with(' ')) line.remove_prefix(1);
-            whole += line;
-            if (bar == std::string_view::npos) {
-                broken += line;
-                break;
-            }
-            broken += line.substr(0, line.find_last_not_of(' ') + 1);
-            broken += '\n';
-            from = bar + 1;
-        }
-        const Vec2 block = text.Measure({broken, {}, {}, words.locale}).size;
-        const float room =
-            words.room.empty() ? block.x : text.Measure({words.room, {}, {}, words.locale}).size.x;
-        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {room, 0}, words.locale});
-        EXPECT_NEAR(wrapped.size.x, block.x, 1) << whole;
-        EXPECT_NEAR(wrapped.size.y, block.y, 1) << whole;
-    }
+    for (const Breaks& words : cases) ExpectBreaks(words);
+}
+
+TEST_F(TextTest, KoreanBreaksBetweenWordsAndChineseLeavesNoCharacterAlone) {
+    // Each box has room for one more letter on the first line than is wanted there.
+    const Breaks cases[] = {
+        {"게임을 일시 | 정지", "ko", "게임을 일시 정"},
+        {"방어선 | 하나에", "ko", "방어선 하나"},
+        // Closing marks stay with the character before them, and that character does not go down alone.
+        {"放在紧挨它的|前方。", "zh", "放在紧挨它的前"},
+        {"单位放好|了，走。", "zh", "单位放好了，"},
+    };
+    for (const Breaks& words : cases) ExpectBreaks(words);
 }
 
 TEST_F(TextTest, KeepsWhatIsDrawnAndDropsTheRest) {
