@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "desktop/text/text_cache.h"
 
 namespace skarnwall {
@@ -9,6 +13,17 @@ class TextTest : public testing::Test {
 protected:
     std::vector<Pixel> PixelsOf(std::string_view words, std::string_view locale) {
         return sources.at(text.Render({words, {}, {}, locale}, 1).region.texture).load().pixels;
+    }
+
+    /// How much ink each column holds, from the first that holds any.
+    std::vector<int> InkByColumn(std::string_view words, std::string_view locale) {
+        const Bitmap bitmap = sources.at(text.Render({words, {}, {}, locale}, 1).region.texture).load();
+        std::vector<int> columns(bitmap.width);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) columns[x] += bitmap.at(x, y).a;
+        }
+        columns.erase(columns.begin(), std::ranges::find_if(columns, [](int ink) { return ink > 0; }));
+        return columns;
     }
 
     struct Breaks {
@@ -127,6 +142,32 @@ TEST_F(TextTest, KoreanBreaksBetweenWordsAndChineseLeavesNoCharacterAlone) {
         {"单位放好|了，走。", "zh", "单位放好了，"},
     };
     for (const Breaks& words : cases) ExpectBreaks(words);
+}
+
+TEST_F(TextTest, AFigureInASentenceThatRunsFromTheRightReadsAsItDoesAlone) {
+    // A figure alone is set from the left, as a price on a card; in the sentence it stands at the left end.
+    struct Case {
+        const char* sentence;
+        const char* locale;
+        const char* figure;
+        const char* reversed;
+    };
+    const Case cases[] = {
+        {"ثمنها $18", "ar", "$18", "18$"},
+        {"עולה +3", "he", "+3", "3+"},
+    };
+    for (const Case& words : cases) {
+        const std::vector<int> sentence = InkByColumn(words.sentence, words.locale);
+        const auto distance = [&](std::string_view figure) {
+            const std::vector<int> alone = InkByColumn(figure, words.locale);
+            int apart = 0;
+            for (std::size_t x = 0; x < alone.size() && x < sentence.size(); ++x) {
+                apart += std::abs(alone[x] - sentence[x]);
+            }
+            return apart;
+        };
+        EXPECT_LT(distance(words.figure), distance(words.reversed) / 2) << words.sentence;
+    }
 }
 
 TEST_F(TextTest, KeepsWhatIsDrawnAndDropsTheRest) {

@@ -136,13 +136,33 @@ std::string JoinLetters(std::string_view text, std::string_view language) {
     return bound;
 }
 
+/// Where the sentence runs from the right, a figure is set apart from its words, so that it reads as it does
+/// alone and on the cards: after an Arabic letter the Unicode rules take the "18" of "$18" for an Arabic
+/// number, leave the sign neutral, and show "18$". What follows its last figure, such as a stop, stays
+/// outside.
+void AppendWord(std::string& text, std::string_view word, bool isolateFigure) {
+    if (!isolateFigure || !StartsNumber(word)) {
+        text += word;
+        return;
+    }
+    std::size_t figureEnd = 0;
+    for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
+        if (g_unichar_isdigit(g_utf8_get_char(at))) figureEnd = g_utf8_next_char(at) - word.data();
+    }
+    // Left-to-right isolate .. pop directional isolate.
+    text += "\u2066";
+    text += word.substr(0, figureEnd);
+    text += "\u2069";
+    text += word.substr(figureEnd);
+}
+
 /// A number stays on the line of its words ("Stufe 1", "Wave 3/5", "6 Sekunden"): the space before it, or
 /// before a sign that leads it, becomes a no-break space, and so does the space between it and the word after
 /// it, unless that word leads a number of its own. So "Stufen 1 bis 4 sowie" breaks as "Stufen 1 | bis 4
 /// sowie" and no run reaches past the words next to a number. Where units follow numbers, the word after a
 /// number always stays with it, and a word that ends a clause is not bound to the number after it: so
 /// "ဝင်ငွေ၊ 5 စက္ကန့်တိုင်း 1/6" breaks as "ဝင်ငွေ၊ | 5 စက္ကန့်တိုင်း 1/6".
-std::string BindNumbers(std::string_view text, std::string_view language) {
+std::string BindNumbers(std::string_view text, std::string_view language, bool fromRight) {
     const bool unitsFollow = UnitsFollowNumbers(language);
     std::vector<std::string_view> words;
     for (std::size_t from = 0;;) {
@@ -151,7 +171,9 @@ std::string BindNumbers(std::string_view text, std::string_view language) {
         if (space == std::string_view::npos) break;
         from = space + 1;
     }
-    std::string bound(words.front());
+    std::string bound;
+    const auto append = [&bound, fromRight](std::string_view word) { AppendWord(bound, word, fromRight); };
+    append(words.front());
     for (std::size_t gap = 1; gap < words.size(); ++gap) {
         const std::string_view before = words[gap - 1];
         const std::string_view after = words[gap];
@@ -159,7 +181,7 @@ std::string BindNumbers(std::string_view text, std::string_view language) {
         const bool labels = StartsNumber(after) && !(unitsFollow && EndsClause(before));
         const bool unit = EndsNumber(before) && StartsWord(after) && (unitsFollow || !leadsNumber);
         bound += labels || unit ? "\u00a0" : " ";
-        bound += after;
+        append(after);
     }
     return JoinLetters(bound, language);
 }
@@ -262,7 +284,7 @@ private:
         layout.reset(pango_layout_new(context.get()));
         pango_layout_set_auto_dir(layout.get(), FALSE);
         pango_layout_set_font_description(layout.get(), font.get());
-        pango_layout_set_text(layout.get(), BindNumbers(text.get(), language).c_str(), -1);
+        pango_layout_set_text(layout.get(), BindNumbers(text.get(), language, fromRight).c_str(), -1);
     }
 
     /// A word is broken only when shrinking has not helped.
