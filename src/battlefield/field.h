@@ -3,12 +3,17 @@
 
 namespace skarnwall::field {
 
-/// What the camera shows when it is not zoomed in. A duel's field is twice as wide.
+/// One screen of field. A duel's field is twice as wide.
 inline constexpr float kWidth = 100;
 inline constexpr float kDuelWidth = 2 * kWidth;
 /// The band of soil below the ground line, where the trays lie.
 inline constexpr float kSoilDepth = 10;
 /// How far from its own end of the field a side may build.
 inline constexpr float kStripWidth = 40;
+/// What a battle view shows beyond each end of the field, so that a unit at the very end of a strip is drawn
+/// whole with the sign over it: the widest unit is 3.25 across, and the sign 2.
+inline constexpr float kViewMargin = 2;
+/// What the camera shows across when it is not zoomed in.
+inline constexpr float kViewWidth = kWidth + 2 * kViewMargin;
 
 }  // namespace skarnwall::field

@@ -1,3 +1,4 @@
+#include "battlefield/defenders/building.h"
 #include "battlefield/view/battle_camera.h"
 #include "battlefield/view/cloud.h"
 #include "platform/drawing/camera.h"
@@ -18,12 +19,13 @@ TEST_F(ViewTest, TheCameraShowsTheSameWidthAndSoilOnAnyScreen) {
             const Rect view = engine().stage.mainCamera()->worldToScreen().inverse()(Rect{{}, screen});
             EXPECT_LT((view.min - Vec2{left, bottom}).length() + std::abs(view.max.x - right), 1e-3) << left;
         };
-        expectView(0, 100, -10);
+        // A little beyond each end of the field, for a unit that stands at the very end.
+        expectView(-2, 102, -10);
         fitter.ZoomInOut();
-        expectView(0, 50, -5);
+        expectView(-2, 50, -5);
         fitter.OnRight();
         driver().Wait(0.5f);
-        expectView(150, 200, -5);
+        expectView(150, 202, -5);
 
         // A pan under way would end off the field at the new zoom, so the zoom ends it.
         fitter.OnLeft();
@@ -31,7 +33,38 @@ TEST_F(ViewTest, TheCameraShowsTheSameWidthAndSoilOnAnyScreen) {
         fitter.ZoomInOutPVE(true);
         EXPECT_FALSE(fitter.zoom);
         driver().Wait(0.5f);
-        expectView(0, 100, -10);
+        expectView(-2, 102, -10);
+    }
+}
+
+TEST_F(ViewTest, AUnitAtEitherEndOfAStripIsDrawnWholeWithItsSign) {
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{1080, 1920}}) {
+        Stop();
+        options.size = screen;
+        StartLevel();
+        const auto expectWhole = [&](float x) {
+            const Rect view = engine().stage.mainCamera()->worldToScreen().inverse()(Rect{{}, screen});
+            // The widest unit.
+            Building& unit = AddBuilding(kBuildingLevels, x);
+            unit.coverMark->SetActive(true);
+            int parts = 0;
+            unit.object().ForEachObject([&](GameObject& part) {
+                const auto* look = part.Find<SpriteRenderer>();
+                if (!part.active() || !look) return;
+                const Rect drawn = part.localToWorld()(look->rect);
+                EXPECT_TRUE(view.min.x <= drawn.min.x && drawn.max.x <= view.max.x)
+                    << part.name << " at " << x << " on " << screen.x << "x" << screen.y;
+                ++parts;
+            });
+            EXPECT_GE(parts, 2);
+        };
+        expectWhole(0);
+        expectWhole(field::kStripWidth);
+        // A duel's right-hand strip, as its camera shows it.
+        FixedWidthBottomAlignCamera::Instance()->OnRight();
+        driver().Wait(0.5f);
+        expectWhole(field::kDuelWidth);
+        expectWhole(field::kDuelWidth - field::kStripWidth);
     }
 }
 

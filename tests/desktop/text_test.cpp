@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "desktop/text/text_cache.h"
 
 namespace skarnwall {
@@ -9,6 +13,49 @@ class TextTest : public testing::Test {
 protected:
     std::vector<Pixel> PixelsOf(std::string_view words, std::string_view locale) {
         return sources.at(text.Render({words, {}, {}, locale}, 1).region.texture).load().pixels;
+    }
+
+    /// How much ink each column holds, from the first that holds any.
+    std::vector<int> InkByColumn(std::string_view words, std::string_view locale) {
+        const Bitmap bitmap = sources.at(text.Render({words, {}, {}, locale}, 1).region.texture).load();
+        std::vector<int> columns(bitmap.width);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) columns[x] += bitmap.at(x, y).a;
+        }
+        columns.erase(columns.begin(), std::ranges::find_if(columns, [](int ink) { return ink > 0; }));
+        return columns;
+    }
+
+    struct Breaks {
+        /// A bar ends each line but the last, in place of the space around it where there is one.
+        std::string_view lines;
+        const char* locale;
+        /// The box is as wide as this text, or else as the widest line.
+        std::string room;
+    };
+
+    void ExpectBreaks(const Breaks& words) {
+        std::string whole;
+        std::string broken;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = words.lines.find('|', from);
+            std::string_view line = words.lines.substr(from, bar - from);
+            if (from > 0 && line.starts_with(' ')) line.remove_prefix(1);
+            whole += line;
+            if (bar == std::string_view::npos) {
+                broken += line;
+                break;
+            }
+            broken += line.substr(0, line.find_last_not_of(' ') + 1);
+            broken += '\n';
+            from = bar + 1;
+        }
+        const Vec2 block = text.Measure({broken, {}, {}, words.locale}).size;
+        const float room =
+            words.room.empty() ? block.x : text.Measure({words.room, {}, {}, words.locale}).size.x;
+        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {room, 0}, words.locale});
+        EXPECT_NEAR(wrapped.size.x, block.x, 1) << whole;
+        EXPECT_NEAR(wrapped.size.y, block.y, 1) << whole;
     }
 
     TextureSources sources;
@@ -76,41 +123,50 @@ TEST_F(TextTest, ANumberBindsOnlyTheWordsNextToIt) {
     // A word between two numbers goes with the second, or with the first where units follow numbers, so a
     // narrow box breaks between words at full size. Scripts that break between any two letters keep a unit
     // on its number too, and a clause before a number lets go of it.
-    struct Case {
-        /// A bar ends each line but the last, in place of the space around it where there is one.
-        std::string_view lines;
-        const char* locale;
-        /// The box is as wide as this text, or else as the widest line.
-        std::string room;
-    };
-    const Case cases[] = {
+    const Breaks cases[] = {
         {"Raketen der Stufen 1 | bis 4 sowie | Artillerieraketen", "de"},
         {"ဝင်ငွေ၊ | 5 စက္ကန့်တိုင်း 1/6", "my"},
         {"收入，|每 5 秒发|放 1/6", "zh", "收入，每 5"},
         {"수입, | 5초", "ko", "수입, 5"},
     };
+    for (const Breaks& words : cases) ExpectBreaks(words);
+}
+
+TEST_F(TextTest, KoreanBreaksBetweenWordsAndChineseLeavesNoCharacterAlone) {
+    // Each box has room for one more letter on the first line than is wanted there.
+    const Breaks cases[] = {
+        {"게임을 일시 | 정지", "ko", "게임을 일시 정"},
+        {"방어선 | 하나에", "ko", "방어선 하나"},
+        // Closing marks stay with the character before them, and that character does not go down alone.
+        {"放在紧挨它的|前方。", "zh", "放在紧挨它的前"},
+        {"单位放好|了，走。", "zh", "单位放好了，"},
+    };
+    for (const Breaks& words : cases) ExpectBreaks(words);
+}
+
+TEST_F(TextTest, AFigureInASentenceThatRunsFromTheRightReadsAsItDoesAlone) {
+    // A figure alone is set from the left, as a price on a card; in the sentence it stands at the left end.
+    struct Case {
+        const char* sentence;
+        const char* locale;
+        const char* figure;
+        const char* reversed;
+    };
+    const Case cases[] = {
+        {"ثمنها $18", "ar", "$18", "18$"},
+        {"עולה +3", "he", "+3", "3+"},
+    };
     for (const Case& words : cases) {
-        std::string whole;
-        std::string broken;
-        for (std::size_t from = 0;;) {
-            const std::size_t bar = words.lines.find('|', from);
-            std::string_view line = words.lines.substr(from, bar - from);
-            if (from > 0 && line.starts_with(' ')) line.remove_prefix(1);
-            whole += line;
-            if (bar == std::string_view::npos) {
-                broken += line;
-                break;
+        const std::vector<int> sentence = InkByColumn(words.sentence, words.locale);
+        const auto distance = [&](std::string_view figure) {
+            const std::vector<int> alone = InkByColumn(figure, words.locale);
+            int apart = 0;
+            for (std::size_t x = 0; x < alone.size() && x < sentence.size(); ++x) {
+                apart += std::abs(alone[x] - sentence[x]);
             }
-            broken += line.substr(0, line.find_last_not_of(' ') + 1);
-            broken += '\n';
-            from = bar + 1;
-        }
-        const Vec2 block = text.Measure({broken, {}, {}, words.locale}).size;
-        const float room =
-            words.room.empty() ? block.x : text.Measure({words.room, {}, {}, words.locale}).size.x;
-        const TextMetrics wrapped = text.Measure({whole, {.wrap = true}, {room, 0}, words.locale});
-        EXPECT_NEAR(wrapped.size.x, block.x, 1) << whole;
-        EXPECT_NEAR(wrapped.size.y, block.y, 1) << whole;
+            return apart;
+        };
+        EXPECT_LT(distance(words.figure), distance(words.reversed) / 2) << words.sentence;
     }
 }
 

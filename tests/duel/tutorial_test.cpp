@@ -195,7 +195,7 @@ TEST_F(TutorialTest, PlayerWhoOnlyWaitsLosesAndCanStillLeave) {
 }
 
 TEST_F(TutorialTest, SearchCanBeLeftBeforeTheReveal) {
-    driver().RunScript("until EnemyLoading Loading...\ntap back\nwait 1");
+    driver().RunScript("until EnemyLoading Loading…\ntap back\nwait 1");
     EXPECT_TRUE(engine().world.isLoaded(kMenuScene));
     EXPECT_FALSE(engine().world.isLoaded(kPlayPVEScene));
 }

@@ -9,7 +9,7 @@ namespace skarnwall {
 
 void BackgroundWordSpace::Start() {
     const Vec2 screen = engine().screenSize();
-    publicHeight = field::kWidth / screen.x * screen.y;
+    publicHeight = field::kViewWidth / screen.x * screen.y;
     object().Get<RectTransform>().sizeDelta.y = publicHeight;
     object().SetPosition({object().position().x, publicHeight / 2 - field::kSoilDepth});
 }

@@ -18,7 +18,7 @@ void FixedWidthBottomAlignCamera::UpdateCamera() {
 
 void FixedWidthBottomAlignCamera::InitCamera(BattleSide side) {
     cameraLeft = side == BattleSide::Left;
-    object().SetPosition({field::kWidth * (cameraLeft ? 0.5f : 1.5f), object().position().y});
+    object().SetPosition({restingX(cameraLeft), object().position().y});
 }
 
 void FixedWidthBottomAlignCamera::ZoomInOut() {
@@ -46,7 +46,8 @@ void FixedWidthBottomAlignCamera::Pan(bool left) {
 }
 
 float FixedWidthBottomAlignCamera::restingX(bool left) const {
-    const float fromEnd = field::kWidth / 2 * (zoom ? kZoomScale : 1);
+    // At either zoom the view reaches `kViewMargin` beyond the end that it shows.
+    const float fromEnd = targetWidth / 2 * (zoom ? kZoomScale : 1) - field::kViewMargin;
     return left ? fromEnd : field::kDuelWidth - fromEnd;
 }
 

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,21 +86,74 @@ bool EndsClause(std::string_view word) {
     }
 }
 
-/// A word joiner after each figure that a letter follows, since Chinese and Korean may break between any two
-/// letters, and so between "5" and "초".
-std::string JoinUnits(std::string_view text) {
-    std::string joined;
+/// Where Chinese text ends with a character alone, that character and the one before it go down together:
+/// the offset of the last Han character of each paragraph that only closing marks follow.
+std::vector<std::size_t> LastCharacters(std::string_view text) {
+    constexpr std::size_t kNone = std::string_view::npos;
+    std::vector<std::size_t> last;
+    std::size_t han = kNone;
+    const char* end = text.data() + text.size();
+    for (const char* at = text.data(); at < end; at = g_utf8_next_char(at)) {
+        const gunichar letter = g_utf8_get_char(at);
+        if (letter == '\n') {
+            if (han != kNone) last.push_back(han);
+            han = kNone;
+        } else if (g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HAN) {
+            han = static_cast<std::size_t>(at - text.data());
+        } else if (g_unichar_isalnum(letter)) {
+            han = kNone;
+        }
+    }
+    if (han != kNone) last.push_back(han);
+    return last;
+}
+
+/// Word joiners where a line must not break though the Unicode rules let it, since they let Chinese and
+/// Korean break between any two letters: after each figure that a letter follows, so that "5" and "초" stay
+/// together; in Korean, everywhere but at spaces, as Korean breaks between words; and in Chinese, before a
+/// last character, so that no line holds one alone.
+std::string JoinLetters(std::string_view text, std::string_view language) {
+    const bool unitsFollow = UnitsFollowNumbers(language);
+    const bool wordsWhole = language == "ko";
+    const std::vector<std::size_t> lastCharacters =
+        language == "zh" ? LastCharacters(text) : std::vector<std::size_t>{};
+    const auto joined = [&](gunichar before, gunichar after, std::size_t at) {
+        if (g_unichar_isspace(before) || g_unichar_isspace(after)) return false;
+        if (unitsFollow && g_unichar_isdigit(before) && g_unichar_isalpha(after)) return true;
+        return wordsWhole || std::ranges::find(lastCharacters, at) != lastCharacters.end();
+    };
+    std::string bound;
     const char* end = text.data() + text.size();
     for (const char* at = text.data(); at < end;) {
         const char* next = g_utf8_next_char(at);
-        joined.append(at, next);
-        if (next < end && g_unichar_isdigit(g_utf8_get_char(at)) &&
-            g_unichar_isalpha(g_utf8_get_char(next))) {
-            joined += "\u2060";
+        bound.append(at, next);
+        if (next < end && joined(g_utf8_get_char(at), g_utf8_get_char(next),
+                                 static_cast<std::size_t>(next - text.data()))) {
+            bound += "\u2060";
         }
         at = next;
     }
-    return joined;
+    return bound;
+}
+
+/// Where the sentence runs from the right, a figure is set apart from its words, so that it reads as it does
+/// alone and on the cards: after an Arabic letter the Unicode rules take the "18" of "$18" for an Arabic
+/// number, leave the sign neutral, and show "18$". What follows its last figure, such as a stop, stays
+/// outside.
+void AppendWord(std::string& text, std::string_view word, bool isolateFigure) {
+    if (!isolateFigure || !StartsNumber(word)) {
+        text += word;
+        return;
+    }
+    std::size_t figureEnd = 0;
+    for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
+        if (g_unichar_isdigit(g_utf8_get_char(at))) figureEnd = g_utf8_next_char(at) - word.data();
+    }
+    // Left-to-right isolate .. pop directional isolate.
+    text += "\u2066";
+    text += word.substr(0, figureEnd);
+    text += "\u2069";
+    text += word.substr(figureEnd);
 }
 
 /// A number stays on the line of its words ("Stufe 1", "Wave 3/5", "6 Sekunden"): the space before it, or
@@ -108,7 +162,7 @@ std::string JoinUnits(std::string_view text) {
 /// sowie" and no run reaches past the words next to a number. Where units follow numbers, the word after a
 /// number always stays with it, and a word that ends a clause is not bound to the number after it: so
 /// "ဝင်ငွေ၊ 5 စက္ကန့်တိုင်း 1/6" breaks as "ဝင်ငွေ၊ | 5 စက္ကန့်တိုင်း 1/6".
-std::string BindNumbers(std::string_view text, std::string_view language) {
+std::string BindNumbers(std::string_view text, std::string_view language, bool fromRight) {
     const bool unitsFollow = UnitsFollowNumbers(language);
     std::vector<std::string_view> words;
     for (std::size_t from = 0;;) {
@@ -117,7 +171,9 @@ std::string BindNumbers(std::string_view text, std::string_view language) {
         if (space == std::string_view::npos) break;
         from = space + 1;
     }
-    std::string bound(words.front());
+    std::string bound;
+    const auto append = [&bound, fromRight](std::string_view word) { AppendWord(bound, word, fromRight); };
+    append(words.front());
     for (std::size_t gap = 1; gap < words.size(); ++gap) {
         const std::string_view before = words[gap - 1];
         const std::string_view after = words[gap];
@@ -125,9 +181,9 @@ std::string BindNumbers(std::string_view text, std::string_view language) {
         const bool labels = StartsNumber(after) && !(unitsFollow && EndsClause(before));
         const bool unit = EndsNumber(before) && StartsWord(after) && (unitsFollow || !leadsNumber);
         bound += labels || unit ? "\u00a0" : " ";
-        bound += after;
+        append(after);
     }
-    return unitsFollow ? JoinUnits(bound) : bound;
+    return JoinLetters(bound, language);
 }
 
 TextAlign Mirrored(TextAlign align) {
@@ -228,7 +284,7 @@ private:
         layout.reset(pango_layout_new(context.get()));
         pango_layout_set_auto_dir(layout.get(), FALSE);
         pango_layout_set_font_description(layout.get(), font.get());
-        pango_layout_set_text(layout.get(), BindNumbers(text.get(), language).c_str(), -1);
+        pango_layout_set_text(layout.get(), BindNumbers(text.get(), language, fromRight).c_str(), -1);
     }
 
     /// A word is broken only when shrinking has not helped.

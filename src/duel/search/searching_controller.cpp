@@ -1,6 +1,5 @@
 #include "duel/search/searching_controller.h"
 
-#include "core/localization_manager.h"
 #include "core/play_controler.h"
 #include "duel/battle_entry.h"
 #include "duel/search/opponent_names.h"
@@ -16,21 +15,18 @@ namespace {
 constexpr float kShortestSearch = 3;
 constexpr float kLongestSearch = 10;
 constexpr float kRevealSeconds = 3;
-constexpr int kMostDots = 3;
+/// The waiting text fades to this share of its opacity and back each second. It pulses rather than counting
+/// dots, so that it keeps its width and its ellipsis in every language.
+constexpr float kFaintest = 0.4f;
 
 }  // namespace
 
 void SearchingController::Start() {
     YourPower->SetText(Decimal(PlayControler::Instance()->systemData.power).textGrouped());
-    const auto showDots = [this](float phase) { ShowDots(phase); };
-    tweenId = engine().tweens.Value(object(), 0, kMostDots, 1, showDots).PingPong().id();
+    const float opacity = EnemyLoading->color.a;
+    const auto fade = [this](float alpha) { EnemyLoading->color.a = alpha; };
+    tweenId = engine().tweens.Value(object(), opacity, opacity * kFaintest, 1, fade).PingPong().id();
     StartSequence(Searching());
-}
-
-void SearchingController::ShowDots(float phase) {
-    const int dots = std::clamp(static_cast<int>(std::lrint(phase)), 1, kMostDots);
-    EnemyLoading->SetText(LocalizationManager::Instance()->GetText("duel_search_loading") +
-                          std::string(dots, '.'));
 }
 
 void SearchingController::Stop() {

@@ -34,7 +34,7 @@ public:
     void RandomUser();
     /// Shows that opponent and starts the duel three seconds later. There is no way back from here.
     void Reveal();
-    /// Stops the dots of "Loading".
+    /// Stops the pulse of the waiting text.
     void Stop();
 
     // Meeting another machine (searching_controller_network.cpp)
@@ -52,7 +52,6 @@ private:
 
     Sequence Searching();
     Sequence WaitingBattle();
-    void ShowDots(float phase);
 
     TweenId tweenId = kNoTween;
 };

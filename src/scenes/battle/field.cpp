@@ -33,7 +33,8 @@ public:
     explicit StripRenderer(float fieldWidth) : width(fieldWidth) { order = kStripOrder; }
 
     void Draw(Painter& painter) override {
-        painter.FillRect({{0, -0.25f}, {width, 0}}, Color::Hex(0x55618a));
+        painter.FillRect({{-field::kViewMargin, -0.25f}, {width + field::kViewMargin, 0}},
+                         Color::Hex(0x55618a));
         const DuelBattle* duel = DuelBattle::Live();
         const bool playerLeft = !duel || duel->localSide() == BattleSide::Left;
         Mark(painter, 0, field::kStripWidth, playerLeft ? theme::kTeal : theme::kRed);
@@ -66,8 +67,9 @@ void AddGround(Scene& scene, const Bounds& bounds, float width) {
     AddTrigger(scene, contact::kEndRight,
                {{bounds.rightWall, -kThickness}, {bounds.rightWall + kThickness, kSkyHeight}});
 
+    // One tile more at each end, under the margin of the view.
     const int tiles = static_cast<int>(width / field::kSoilDepth);
-    for (int tile = 0; tile < tiles; ++tile) {
+    for (int tile = -1; tile <= tiles; ++tile) {
         const float x = static_cast<float>(tile) * field::kSoilDepth;
         AddSprite(ground, "backdrop/soil", kSoilOrder).rect = {{x, -field::kSoilDepth},
                                                                {x + field::kSoilDepth, 0}};
@@ -84,11 +86,12 @@ Field Field::Add(Scene& scene, Width width) {
     eye.localPosition.x = field::kWidth / 2;
     eye.Add<Camera>().background = theme::kInk;
     auto& camera = eye.Add<FixedWidthBottomAlignCamera>();
-    camera.targetWidth = field::kWidth;
+    camera.targetWidth = field::kViewWidth;
     camera.bottomWorldY = -field::kSoilDepth;
     eye.Add<EventSystemManager>();
 
-    const Widget backdrop = Widget::Screen(scene, {}, 0, Canvas::Fit::World).Size(field::kWidth, 1).Solid();
+    const Widget backdrop =
+        Widget::Screen(scene, {}, 0, Canvas::Fit::World).Size(field::kViewWidth, 1).Solid();
     backdrop.object()->localPosition.x = field::kWidth / 2;
     single ? backdrop.object()->Add<BackgroundWordSpace>() : backdrop.object()->Add<BackgroundWordSpacex2>();
 
