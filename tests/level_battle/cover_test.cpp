@@ -523,6 +523,9 @@ TEST_F(LevelCoverTest, EndsAForeseenFlightAsTheRealOneEnds) {
         // It is already inside the ring when it comes within the battery's reach: fire control, called only
         // as it entered, sends nothing.
         {"inside the ring", {{30.01f}, {2.91f}, {29.32f}}, 1, {origin, 9.85f, 28.5f, 8, 1}},
+        // A fast missile grazes the far top corner of the tall building, its warhead's centre still above the
+        // top, and would go on past it: it strikes there, not on the ground beyond.
+        {"the far top corner of a tall building", {}, 4, {origin, 6.6f, 30, 19, 4}, 20},
         // Its interceptor bursts in the very step that it strikes the tall building: the strike is taken, and
         // its blast, wider than the pieces would fall, reaches the building beside too.
         {"a strike as the interceptor bursts",
