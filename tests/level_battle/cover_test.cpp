@@ -575,6 +575,16 @@ TEST_F(LevelCoverTest, EndsAForeseenFlightAsTheRealOneEnds) {
         // It is already inside the ring when it comes within the battery's reach: fire control, called only
         // as it entered, sends nothing.
         {"inside the ring", {{30.01f}, {2.91f}, {29.32f}}, 1, {origin, 9.85f, 28.5f, 8, 1}},
+        // A fast missile grazes the far top corner of the tall building, its warhead's centre still above the
+        // top, and would go on past it: it strikes there, not on the ground beyond.
+        {"the far top corner of a tall building", {}, 4, {origin, 6.6f, 30, 19, 4}, 20},
+        // Its interceptor bursts in the very step that it strikes the tall building: the strike is taken, and
+        // its blast, wider than the pieces would fall, reaches the building beside too.
+        {"a strike as the interceptor bursts",
+         {{25.22f}, {13.31f}, {18.29f}},
+         4,
+         {origin, 19.3f, 35.5f, 19, 4},
+         22.08f},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
@@ -878,10 +888,13 @@ TEST_F(DuelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamplesOnEithe
     const FlightRange& flight = AttackFlight(1);
     const Span speed{flight.slowest, flight.fastest};
     const float lowest = flight.lowestApex;
-    // Judged to hold today. The battery, by the enemy's lowest missiles of level 1 that land just ahead of
-    // it.
     const Lapse lapses[] = {
+        // Once judged to hold: the battery, by the enemy's lowest missiles of level 1 that land just ahead of
+        // it.
         {"D1", {{12}, {22}, {18}}, 1, speed, {24.2f, 24.4f}, 0.01f, {lowest, lowest + 1}},
+        // The building at the front, by missiles that land within the last unit of the strip, which the
+        // enemy may tap as well as any other.
+        {"D2", {{37.83f}, {33.67f}, {35.45f}}, 1, speed, {39.6f, 40}, 0.1f, {lowest, lowest + 1}},
     };
     for (const Lapse& lapse : lapses) {
         const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);

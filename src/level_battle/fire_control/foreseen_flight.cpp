@@ -98,11 +98,13 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
         const Missile::Ending ending = probe.spareMissile.EndingOn(layers.name(layer));
         if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
         Obstacle obstacle{collider.outline(), ending};
-        obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
         if (ours) extend(obstacle.shape.bounds, warhead);
         const float width = obstacle.shape.bounds.size().x;
+        if (width <= kNarrow) {
+            widest = std::max(widest, width);
+            obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
+        }
         (width > kNarrow ? floors : obstacles).push_back(std::move(obstacle));
-        widest = std::max(widest, width > kNarrow ? 0 : width);
     };
     engine.physics.ForEachCollider([&](Collider& collider) {
         const auto* unit = collider.object().FindInParents<Defender>();
@@ -240,15 +242,16 @@ bool ForeseenField::Coasting(const Missile& missile) {
 const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
     // As far as the warhead reaches a polygon, skin and all.
     const float reach = warhead + Outline::kPolygonSkin;
-    if (at.y - reach > obstacleTop) return nullptr;
     const auto near = [&](const Obstacle& obstacle) {
         const Rect& box = obstacle.shape.bounds;
         return at.x + reach >= box.min.x && at.x - reach <= box.max.x && at.y - reach <= box.max.y &&
                obstacle.shape.Touches(at, warhead);
     };
+    // The field's ends rise to the sky: they are looked at on every step.
     for (const Obstacle& floor : floors) {
         if (near(floor)) return &floor;
     }
+    if (at.y - reach > obstacleTop) return nullptr;
     // Sorted by their left edges: only those that begin within the widest one's width can reach here.
     auto from = std::ranges::lower_bound(obstacles, at.x - reach - widest, {}, [](const Obstacle& obstacle) {
         return obstacle.shape.bounds.min.x;

@@ -249,7 +249,7 @@ private:
     std::vector<Obstacle> floors;
     float widest = 0;
     std::vector<Target> hitBoxes;
-    /// Above this, the warhead touches no obstacle.
+    /// Above this, the warhead touches no unit: the top of the narrow obstacles, not of the field's ends.
     float obstacleTop = 0;
     /// Where the rings and the units lie, warhead taken in; and that with the batteries' ranges, beyond which
     /// fire control answers nothing.
