@@ -65,6 +65,7 @@ void BattleManager::Reset() {
     breaches = {};
     lastBreach = Breach::None;
     blindedBy.reset();
+    disarmedBy = {};
     step = nullptr;
     stepAttackFinish = waitingNextStep = isAttack = ended = false;
     InitGame();
@@ -117,8 +118,10 @@ Breach BattleManager::WhyUnsighted(const AttackMissile& attack) {
     const Shot flight{attack.startPosition, attack.endPosition.x, attack.maxHeight, attack.maxMoveSpeed,
                       attack.mach};
     // A way that the base would answer now was not answered then: no ring saw it in time.
-    const bool reached = ForeseenField(defence(), CoverProbe()).Fly(flight).breach != Breach::OutOfReach;
-    return reached ? Breach::Unseen : Breach::OutOfReach;
+    if (ForeseenField(defence(), CoverProbe()).Fly(flight).breach != Breach::OutOfReach)
+        return Breach::Unseen;
+    // Where every battery that could stop it has fallen, what felled the last of them let it through.
+    return disarmedBy(attack.mach).value_or(Breach::OutOfReach);
 }
 
 Breach BattleManager::CostliestBreach() const {

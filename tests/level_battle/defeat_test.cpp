@@ -140,5 +140,49 @@ TEST_F(DefeatTest, TheLineWeighsEveryUnitThatFell) {
     }
 }
 
+/// A game of the campaign's first level on a base laid out from `front` back: the radar, the battery, and two
+/// buildings behind them, with a few interceptors and none bought later.
+struct Shortage {
+    std::string_view cause;
+    float front;
+    int interceptors;
+    std::uint64_t seed;
+    std::string_view line;
+};
+
+TEST_F(DefeatTest, ABaseThatRanOutOfInterceptorsIsLostToThatOnceItsBatteryFalls) {
+    constexpr std::string_view kEmpty =
+        "Your last building fell: no interceptors of the missiles' level were left.";
+    const Shortage shortages[] = {
+        {"the battery falls; the radar sees the rest", 6, 2, 1, kEmpty},
+        {"the battery falls, then the radar", 26, 2, 1, kEmpty},
+        {"the battery falls, then the radar, nearer the front", 16, 1, 5, kEmpty},
+        // What came unseen after the radar fell felled the battery too: the radar's fall decides.
+        {"the radar falls, then the battery", 16, 1, 24,
+         "Your last building fell: your radar had fallen when no interceptors of the missile's level were "
+         "left, and no missile was seen after it."},
+    };
+    for (const Shortage& shortage : shortages) {
+        SCOPED_TRACE(shortage.cause);
+        options.seed = shortage.seed;
+        StartInMenu();
+        level = root().mapData.maps.front().levels.front();
+        StartLevel();
+        AddRadar(shortage.front + 6);
+        AddBattery(1, shortage.front + 4);
+        AddBuilding(1, shortage.front);
+        AddBuilding(1, shortage.front - 2);
+        battle().rows.antiAirMissile(1).count = shortage.interceptors;
+        while (!driver().visible("menuTitle")) {
+            driver().Until([&] { return driver().visible("btnFire") || driver().visible("menuTitle"); },
+                           "a wave");
+            if (driver().visible("btnFire")) driver().Tap("btnFire");
+        }
+        // The row still shows what it is for.
+        EXPECT_TRUE(battle().antiAirs.empty());
+        driver().Expect("menuReason", shortage.line);
+    }
+}
+
 }  // namespace
 }  // namespace skarnwall

@@ -10,7 +10,8 @@ enum class Breach {
     /// Nothing got through: it was stopped, or would be. Also what a shot carries that fire control never
     /// answers, such as a tank's.
     None,
-    /// No battery of its level could reach it anywhere on its way.
+    /// No battery of its level could reach it anywhere on its way. Where none of its level stands any more, a
+    /// battle names instead what let through the missile that felled the last.
     OutOfReach,
     /// A battery could have reached it, but no radar ring saw it while one still could.
     Unseen,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
@@ -76,6 +78,7 @@ void BaseManager::SpawnAntiAir(GameObject& obj) {
     if (IsMissileLevel(battery.level)) SpendOnDefence(Place(rows.antiAir(battery.level)));
     ReloadActiveButton();
     antiAirs.push_back(&battery);
+    for (int mach = 1; mach <= std::min(battery.level, kMissileLevels); ++mach) disarmedBy(mach).reset();
 }
 
 void BaseManager::SpawnAntiTank(GameObject& obj) {
@@ -112,6 +115,13 @@ void BaseManager::RemoveRadar(Radar& radar) {
 void BaseManager::RemoveAntiAir(AntiAir& battery) {
     if (std::erase(antiAirs, &battery) == 0) return;
     if (IsMissileLevel(battery.level)) CountLoss(rows.antiAir(battery.level));
+    // A battery stops the missiles of its level and below; those that no battery left standing can stop got
+    // through by what felled this one.
+    for (int mach = 1; mach <= std::min(battery.level, kMissileLevels); ++mach) {
+        const bool stopped =
+            std::ranges::any_of(antiAirs, [mach](const AntiAir* other) { return other->level >= mach; });
+        if (!stopped && battery.struckBy != Breach::None) disarmedBy(mach) = battery.struckBy;
+    }
     unitLost.Emit(battery);
 }
 

@@ -60,6 +60,9 @@ public:
     Breach lastBreach = Breach::None;
     /// How the missile got through that struck the last radar, while none has been placed since.
     std::optional<Breach> blindedBy;
+    /// For each missile level: how the missile got through that felled the last battery able to stop that
+    /// level, while none has been placed since. Unknown where nothing that fire control answers felled it.
+    ByLevel<std::optional<Breach>> disarmedBy;
     /// Each unit that leaves the lists, destroyed.
     Signal<const Defender&> unitLost;
 
