@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/records/campaign_data.h"
-#include "level_battle/base/base_manager.h"
 #include "level_battle/advice/mend_search.h"
+#include "level_battle/base/base_manager.h"
 #include "level_battle/fire_control/cover.h"
 #include "platform/scene/singleton.h"
 
