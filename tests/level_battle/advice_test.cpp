@@ -43,6 +43,12 @@ protected:
         return {list.begin(), list.end()};
     }
     static std::string price(Decimal amount) { return "$" + amount.text(); }
+    /// The units that the line marks, whatever their causes.
+    static std::vector<const Defender*> markedUnits() {
+        std::vector<const Defender*> found;
+        for (const MarkedUnit& mark : settled().marked) found.push_back(mark.unit);
+        return found;
+    }
     /// A fresh start of the level, with these waves.
     void Restart(std::vector<Step> steps) {
         level.steps = std::move(steps);
@@ -87,7 +93,7 @@ TEST_F(LevelAdviceTest, NamesTheFirstGapInTheOrderABaseIsLaidOut) {
         // seen.
         const bool falls = layout.advice.key == "advice_uncovered_restart" ||
                            layout.advice.key == "advice_radar" || layout.advice.key == "advice_radar_late";
-        EXPECT_EQ(settled().marked, falls ? units(battle().buildings) : std::vector<const Defender*>());
+        EXPECT_EQ(markedUnits(), falls ? units(battle().buildings) : std::vector<const Defender*>());
     }
 }
 
@@ -101,11 +107,12 @@ TEST_F(LevelAdviceTest, MarksEveryUnitThatWouldFallWhateverItsCause) {
     ASSERT_EQ(verdict.of(ahead), Breach::OutOfReach);
     ASSERT_EQ(verdict.of(behind), Breach::Unseen);
     EXPECT_EQ(settled().key, "advice_uncovered");
-    EXPECT_EQ(settled().marked, (std::vector<const Defender*>{&behind, &ahead}));
+    EXPECT_EQ(settled().marked,
+              (std::vector<MarkedUnit>{{&behind, Breach::Unseen}, {&ahead, Breach::OutOfReach}}));
     // Once nothing is out of reach, the line speaks of the radar, and still marks all that would fall.
     ahead.object().SetPosition({kBattery - 4, 0});
     EXPECT_EQ(settled().key, "advice_radar_late");
-    EXPECT_EQ(settled().marked, (std::vector<const Defender*>{&behind}));
+    EXPECT_EQ(settled().marked, (std::vector<MarkedUnit>{{&behind, Breach::Unseen}}));
 }
 
 TEST_F(LevelAdviceTest, SaysItIsCheckingUntilTheBaseAsItStandsIsJudged) {

@@ -435,7 +435,8 @@ TEST_F(LevelCoverTest, OffersOnlyAMendThatRealMissilesNoLongerBreakThrough) {
         ASSERT_TRUE(line.spot) << line.key;
         ASSERT_GE(line.spot->x, 0);
         ASSERT_LE(line.spot->x, field::kStripWidth);
-        const Units falling(line.marked.begin(), line.marked.end());
+        Units falling;
+        for (const MarkedUnit& mark : line.marked) falling.insert(mark.unit);
         // Placed where the line shows, it clears some of what was marked, and the missiles that struck those
         // before strike them no more.
         const AdviceSpot& spot = *line.spot;

@@ -18,6 +18,10 @@ public:
     Breach struckBy = Breach::None;
     /// Set by the template: the sign over it while the advice finds that it would fall.
     GameObject* coverMark = nullptr;
+    /// Which of the mark's signs tells that cause: out of reach, seen too late, caught reloading.
+    static int MarkFor(Breach cause) {
+        return cause == Breach::Unseen ? 1 : cause == Breach::Reloading ? 2 : 0;
+    }
 
     /// Which time out of its pool this is: a pooled unit placed again is another unit to whatever judged it.
     int placing() const { return placings; }

@@ -102,6 +102,12 @@ std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defe
     return found;
 }
 
+std::vector<MarkedUnit> Marked(const Verdict& verdict, const Defence& defence) {
+    std::vector<MarkedUnit> marked;
+    for (const Defender* unit : Falling(verdict, defence)) marked.push_back({unit, verdict.of(*unit)});
+    return marked;
+}
+
 bool AnyFalls(const Verdict& verdict, Breach breach, const Defence& defence) {
     return std::ranges::any_of(defence.units(),
                                [&](const Defender* unit) { return verdict.of(*unit) == breach; });
@@ -116,7 +122,7 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
     if (!judged) return AdviceLine{keys.judging};
     const Verdict& verdict = *judged;
     // Only a line that is given marks what would fall: the line is chosen at every picture.
-    const auto falling = [&] { return Falling(verdict, defence); };
+    const auto falling = [&] { return Marked(verdict, defence); };
     const std::optional<int> onSale = BatteryOnSale(base.rows, base.highestThreat);
     if (base.highestThreat > HighestBattery(defence)) {
         const std::string level = std::to_string(base.highestThreat);

@@ -22,12 +22,20 @@ struct AdviceSpot {
     bool operator==(const AdviceSpot&) const = default;
 };
 
+/// A unit that the line marks, and why it would fall: each cause wears a sign of its own.
+struct MarkedUnit {
+    const Defender* unit = nullptr;
+    Breach cause = Breach::None;
+
+    bool operator==(const MarkedUnit&) const = default;
+};
+
 /// The key of a text, the figures for its blanks, and the units that it speaks of; and the sentence that
 /// follows it with a mend, whose figures begin with the key of the words that say where its spot is.
 struct AdviceLine {
     std::string_view key;
     std::vector<std::string> figures;
-    std::vector<const Defender*> marked;
+    std::vector<MarkedUnit> marked;
     std::string_view mendKey;
     std::vector<std::string> mendFigures;
     std::optional<AdviceSpot> spot;
@@ -37,6 +45,8 @@ struct AdviceLine {
 
 /// The units of the defence that the verdict finds would fall, in the defence's order.
 std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence);
+/// Those, each with its cause.
+std::vector<MarkedUnit> Marked(const Verdict& verdict, const Defence& defence);
 /// Whether the verdict finds that some unit would fall so.
 bool AnyFalls(const Verdict& verdict, Breach breach, const Defence& defence);
 

@@ -34,15 +34,18 @@ void ColorPrice(Widget card, Label& price) {
 /// The units that the advice speaks of, each under a sign until it speaks of them no more.
 class Marks {
 public:
-    void Show(const std::vector<const Defender*>& units) {
+    void Show(const std::vector<MarkedUnit>& units) {
         for (const Handle<GameObject>& mark : shown) {
             if (mark) mark->SetActive(false);
         }
         shown.clear();
-        for (const Defender* unit : units) {
-            if (!unit->coverMark) continue;
-            unit->coverMark->SetActive(true);
-            shown.emplace_back(unit->coverMark);
+        for (const auto& [unit, cause] : units) {
+            GameObject* mark = unit->coverMark;
+            if (!mark) continue;
+            mark->SetActive(true);
+            for (int sign = 0; sign < mark->childCount(); ++sign)
+                mark->child(sign).SetActive(sign == Defender::MarkFor(cause));
+            shown.emplace_back(mark);
         }
     }
 

@@ -35,8 +35,13 @@ constexpr Rect kMirrored{{1, 0}, {0, 1}};
 
 /// The sign over a unit that the advice finds would fall.
 void AddCoverMark(GameObject& root, Defender& unit, float height) {
-    GameObject& mark = AddPart(root, "units/error_marker", kMarkerOrder, {0, height + 0.3f});
+    GameObject& mark = root.AddChild();
+    mark.localPosition = {0, height + 0.3f};
     mark.localScale = {0.8f, 0.8f};
+    // A sign for each cause, in the order of `Defender::MarkFor`.
+    for (const std::string_view sign :
+         {"units/error_marker", "units/cover_mark_late", "units/cover_mark_salvo"})
+        AddPart(mark, sign, kMarkerOrder).SetActive(false);
     mark.SetActive(false);
     unit.coverMark = &mark;
 }
