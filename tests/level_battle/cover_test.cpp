@@ -229,6 +229,8 @@ struct LevelLayout {
     std::vector<float> batteries;
     std::vector<float> radars;
     std::vector<float> guns;
+    /// Buildings of the tallest kind.
+    std::vector<float> tall;
 };
 
 class LevelCoverTest : public LevelTest {
@@ -239,6 +241,7 @@ protected:
         for (const float x : layout.batteries) AddBattery(batteryLevel, x);
         for (const float x : layout.radars) AddRadar(x);
         for (const float x : layout.guns) AddGun(x);
+        for (const float x : layout.tall) AddBuilding(kBuildingLevels, x);
     }
 
     static constexpr float kBattery = 22;
@@ -763,6 +766,8 @@ protected:
             own().DragItemEndAntiAir(hands.InstanceAntiAir(batteryLevel, Ground(side, depth)));
         for (const float depth : layout.radars)
             own().DragItemEndRadar(hands.InstanceRadar(Ground(side, depth)));
+        for (const float depth : layout.tall)
+            own().DragItemEndBuilding(hands.InstanceBuilding(kBuildingLevels, Ground(side, depth)));
         for (Building* unit : own().buildings) unit->hp = 1'000'000;
         for (AntiAir* unit : own().antiAirs) unit->hp = 1'000'000;
         for (Radar* unit : own().radars) unit->hp = 1'000'000;
@@ -826,10 +831,12 @@ TEST_F(DuelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamplesOnEithe
     const FlightRange& flight = AttackFlight(1);
     const Span speed{flight.slowest, flight.fastest};
     const float lowest = flight.lowestApex;
-    // Judged to hold today. The battery, by the enemy's lowest missiles of level 1 that land just ahead of
-    // it.
+    // Each judged to hold today, by the enemy's missiles of level 1.
     const Lapse lapses[] = {
+        // The battery, by the lowest ones that land just ahead of it.
         {"D1", {{12}, {22}, {18}}, 1, speed, {24.2f, 24.4f}, 0.01f, {lowest, lowest + 1}},
+        // A tall building, by flat ones that come down on its roof from about fourteen units beyond it.
+        {"D2", {{}, {22.77f}, {29.81f}, {}, {19.84f}}, 1, speed, {5.4f, 5.8f}, 0.1f, {39, 40}},
     };
     for (const Lapse& lapse : lapses) {
         const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);
