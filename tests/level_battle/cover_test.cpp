@@ -230,6 +230,8 @@ struct LevelLayout {
     std::vector<float> batteries;
     std::vector<float> radars;
     std::vector<float> guns;
+    /// Buildings of the tallest kind.
+    std::vector<float> tall;
 };
 
 class LevelCoverTest : public LevelTest {
@@ -240,6 +242,7 @@ protected:
         for (const float x : layout.batteries) AddBattery(batteryLevel, x);
         for (const float x : layout.radars) AddRadar(x);
         for (const float x : layout.guns) AddGun(x);
+        for (const float x : layout.tall) AddBuilding(kBuildingLevels, x);
     }
 
     static constexpr float kBattery = 22;
@@ -381,11 +384,13 @@ struct Lapse {
     Span aims;
     float aimStep = 0.03f;
     Span apexes;
+    /// Of the wave's missiles, the share aimed at a building.
+    float rate = 0.5f;
 };
 
 TEST_F(LevelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamples) {
     // Each judged to hold today. Level-1 units and the campaign's missiles of the row's level, 28 to 42 high,
-    // half of them aimed at a building and half landing anywhere.
+    // half of them aimed at a building and half landing anywhere unless the row says otherwise.
     const Lapse lapses[] = {
         // The battery, by missiles that land just ahead of it, low.
         {"L1", {{12}, {22}, {16.2f}}, 1, {8, 10}, {24.22f, 24.49f}, 0.03f, {28, 29.5f}},
@@ -403,10 +408,23 @@ TEST_F(LevelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamples) {
         {"F1", {{13.4f, 8.85f}, {22.2f}, {19.05f}}, 2, {11, 13}, {5.75f, 5.95f}, 0.02f, {41, 42}},
         // and a level-3 battery with two buildings behind it, by missiles of level 3 that land ahead of it.
         {"F2", {{14.9f, 18.8f}, {28.45f}, {23.9f}}, 3, {14, 16}, {31.5f, 31.72f}, 0.02f, {28, 29.5f}},
+        // Found by judging random layouts twice, the second time halving the boxes by other rules, and firing
+        // real missiles where the verdicts differed. A level-3 battery, through a lapse among the lowest
+        // missiles that is a few hundredths wide and a quarter of a unit high:
+        {"F3",
+         {{4.11f, 10.41f}, {18.54f, 3.11f}, {14.82f}},
+         3,
+         {14, 16},
+         {21.78f, 21.86f},
+         0.02f,
+         {28, 28.5f}},
+        // and the building at the far end, by low missiles of level 2 all aimed at it, between ways that the
+        // one battery answers alike.
+        {"F4", {{36.33f}, {28.31f}, {33.99f}}, 2, {11, 13}, {36.2f, 36.4f}, 0.02f, {28, 28.5f}, 1},
     };
     for (const Lapse& lapse : lapses) {
         SCOPED_TRACE(lapse.what);
-        Wave(0.5f, TargetTag::Building, lapse.level, lapse.speed);
+        Wave(lapse.rate, TargetTag::Building, lapse.level, lapse.speed);
         Place(lapse.layout, lapse.level);
         const Units judged = Judged(battle().BaseCover(), defence());
         const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);
@@ -826,6 +844,8 @@ protected:
             own().DragItemEndAntiAir(hands.InstanceAntiAir(batteryLevel, Ground(side, depth)));
         for (const float depth : layout.radars)
             own().DragItemEndRadar(hands.InstanceRadar(Ground(side, depth)));
+        for (const float depth : layout.tall)
+            own().DragItemEndBuilding(hands.InstanceBuilding(kBuildingLevels, Ground(side, depth)));
         for (Building* unit : own().buildings) unit->hp = 1'000'000;
         for (AntiAir* unit : own().antiAirs) unit->hp = 1'000'000;
         for (Radar* unit : own().radars) unit->hp = 1'000'000;
@@ -896,6 +916,9 @@ TEST_F(DuelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamplesOnEithe
         // The building at the front, by missiles that land within the last unit of the strip, which the
         // enemy may tap as well as any other.
         {"D2", {{37.83f}, {33.67f}, {35.45f}}, 1, speed, {39.6f, 40}, 0.1f, {lowest, lowest + 1}},
+        // Once judged to hold: a tall building, by flat ones that come down on its roof from about fourteen
+        // units beyond it.
+        {"D3", {{}, {22.77f}, {29.81f}, {}, {19.84f}}, 1, speed, {5.4f, 5.8f}, 0.1f, {39, 40}},
     };
     for (const Lapse& lapse : lapses) {
         const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);

@@ -125,6 +125,26 @@ struct Corner {
     std::vector<Outcome> across;
 };
 
+/// How far beyond a unit, away from the launch, a missile may land and still come down on the unit: as far
+/// back as its way runs lower than the unit's top. Its arch is `4 apex t (1 - t)` high, `t` of the `length`
+/// from its launch to where it lands, so a lower or a longer one comes down flatter.
+float RunUnder(float top, float apex, float length) {
+    if (top >= apex) return length / 2;
+    return length * (1 - std::sqrt(1 - top / apex)) / 2;
+}
+
+/// Where missiles of that apex, launched at `launchX` and landing no farther than `length` from it, may land
+/// and damage what lies in the box: within their blast on either side of it, and beyond it, away from the
+/// launch, as far as they still come down on it, which for a tall unit is the farther. The lowest apex gives
+/// the widest.
+Span AimsNear(const Rect& box, float launchX, float apex, float length) {
+    const float blast = kWidestBlast + 2 * ConvertBuildingAttactPos(apex, box.max.y) + 1;
+    // A unit to spare, the warhead's size among it.
+    const float beyond = std::max(blast, RunUnder(box.max.y, apex, length) + 1);
+    return launchX > box.max.x ? Span{box.min.x - beyond, box.max.x + blast}
+                               : Span{box.min.x - blast, box.max.x + beyond};
+}
+
 void LinesAtEach(std::vector<Line>& lines, size_t threat, const Threat& shape,
                  const std::vector<const Defender*>& units, bool behind) {
     const Axis apex = Axis::Cut(shape.apex, kApexStride, kApexParts);
@@ -147,11 +167,12 @@ void LinesOf(std::vector<Line>& lines, size_t threat, const Threat& shape, const
         // Those that land anywhere near a unit, over one stretch from the first unit's to the last's.
         float from = std::numeric_limits<float>::infinity();
         float to = -from;
+        const float farthest = std::max(std::abs(shape.launch.x - shape.anywhere->from),
+                                        std::abs(shape.launch.x - shape.anywhere->to));
         for (const ForeseenField::Target& target : field.targets()) {
-            const Rect& box = target.shape.bounds;
-            const float reach = kWidestBlast + 2 * ConvertBuildingAttactPos(shape.apex.from, box.max.y) + 1;
-            from = std::min(from, std::max(box.min.x - reach, shape.anywhere->from));
-            to = std::max(to, std::min(box.max.x + reach, shape.anywhere->to));
+            const Span near = AimsNear(target.shape.bounds, shape.launch.x, shape.apex.from, farthest);
+            from = std::min(from, std::max(near.from, shape.anywhere->from));
+            to = std::max(to, std::min(near.to, shape.anywhere->to));
         }
         if (from > to) return;
         lines.push_back({threat, Axis::Cut({from, to}, kAimStride), std::nullopt, 0,
@@ -433,10 +454,11 @@ struct CoverWatch::Judgement {
         const float highest = aims.max->shot.aimX;
         const float apex =
             std::ranges::min(corners, {}, [](const Corner* corner) { return corner->shot.apex; })->shot.apex;
+        const Vec2 launch = corners.front()->shot.launch;
+        const float farthest = std::max(std::abs(launch.x - lowest), std::abs(launch.x - highest));
         return std::ranges::all_of(field.targets(), [&](const ForeseenField::Target& target) {
-            const Rect& box = target.shape.bounds;
-            const float reach = kWidestBlast + 2 * ConvertBuildingAttactPos(apex, box.max.y) + 1;
-            const bool near = highest >= box.min.x - reach && lowest <= box.max.x + reach;
+            const Span aims = AimsNear(target.shape.bounds, launch.x, apex, farthest);
+            const bool near = highest >= aims.from && lowest <= aims.to;
             return !near || verdict.of(*target.unit) != Breach::None;
         });
     }
