@@ -47,6 +47,7 @@ TEST_F(ViewTest, AUnitAtEitherEndOfAStripIsDrawnWholeWithItsSign) {
             // The widest unit.
             Building& unit = AddBuilding(kBuildingLevels, x);
             unit.coverMark->SetActive(true);
+            unit.coverMark->child(0).SetActive(true);
             int parts = 0;
             unit.object().ForEachObject([&](GameObject& part) {
                 const auto* look = part.Find<SpriteRenderer>();
