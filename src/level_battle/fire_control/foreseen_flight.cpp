@@ -5,9 +5,6 @@
 
 #include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
-#include "battlefield/defenders/anti_tank.h"
-#include "battlefield/defenders/building.h"
-#include "battlefield/defenders/radar.h"
 #include "battlefield/effects/blasts.h"
 #include "battlefield/shots/defense_weapon.h"
 #include "core/play_controler.h"
@@ -46,18 +43,6 @@ void ForEachShownCollider(const GameObject& object, Visit&& visit) {
 }
 
 }  // namespace
-
-std::vector<const Defender*> Defence::units(std::optional<TargetTag> kind) const {
-    std::vector<const Defender*> listed;
-    const auto add = [&](TargetTag tag, const auto& list) {
-        if (kind.value_or(tag) == tag) listed.insert(listed.end(), list.begin(), list.end());
-    };
-    add(TargetTag::Building, buildings);
-    add(TargetTag::AntiAir, batteries);
-    add(TargetTag::Radar, radars);
-    add(TargetTag::AntiTank, guns);
-    return listed;
-}
 
 ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireControl)
     : batteries(defence.batteries),

@@ -18,26 +18,13 @@
 #include "core/records/battle_side.h"
 #include "core/records/campaign_data.h"
 #include "level_battle/fire_control/battery_choice.h"
+#include "level_battle/fire_control/defence.h"
 #include "platform/physics/collider.h"
 
 namespace skarnwall {
 
-class AntiTank;
-class Building;
 class DefenseWeapon;
 class Defender;
-class Radar;
-
-/// The units of one side that a wave can destroy.
-struct Defence {
-    std::span<Building* const> buildings;
-    std::span<AntiAir* const> batteries;
-    std::span<Radar* const> radars;
-    std::span<AntiTank* const> guns;
-
-    /// Those of one kind, or all for no kind: buildings, batteries, radars and guns, in that order.
-    std::vector<const Defender*> units(std::optional<TargetTag> kind = std::nullopt) const;
-};
 
 /// What a battle lends the judgement: a missile and an interceptor of its own, never launched, and how its
 /// fire control reads such a missile where it is.
