@@ -274,14 +274,14 @@ bool ForeseenField::Stopped(Missile& missile, Interception& interception) const 
     return blast.Touches(missile.object().position(), warhead);
 }
 
-Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
+Fate ForeseenField::Fly(const Shot& shot, const Without& without) {
     const int start = stepsFlown;
-    Fate fate = FlyOn(shot, causeMatters, without);
+    Fate fate = FlyOn(shot, without);
     fate.steps = stepsFlown - start;
     return fate;
 }
 
-Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
+Fate ForeseenField::FlyOn(const Shot& shot, const Without& without) {
     Missile& missile = Launch(shot, met);
     std::vector<bool> inside(rings.size(), false);
     std::optional<Interception> interception;
@@ -295,7 +295,7 @@ Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, co
         const bool stopped = interception && Stopped(missile, *interception);
         if (const Obstacle* struck = Struck(at)) {
             fate.trace.push_back(at);
-            StrikeOn(*struck, at, shot, fate, interception ? nullptr : &causeMatters);
+            StrikeOn(*struck, at, shot, fate, interception.has_value());
             return fate;
         }
         if (stopped) {
@@ -321,8 +321,7 @@ Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, co
     return fate;
 }
 
-void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
-                             const CauseMatters* unanswered) {
+void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate, bool answered) {
     const bool onDefender = struck.ending == Missile::Ending::OnDefender;
     const Vec2 point = struck.shape.ClosestPoint(at);
     const BlastType blast = onDefender ? BlastType::Air : BlastType::Ground;
@@ -331,8 +330,7 @@ void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, 
         fate.damaged.empty() ? std::min(fate.slack, BlastClearance(point, BlastRadius(shot.mach, blast))) : 0;
     // A missile that a battery fired at and that struck all the same could not be stopped from where it was
     // met; one that none fired at may have been seen too late.
-    const bool askWhy = unanswered && (!*unanswered || (*unanswered)(fate.damaged));
-    fate.breach = askWhy && Reachable(shot) ? Breach::Unseen : Breach::OutOfReach;
+    fate.breach = !answered && Reachable(shot) ? Breach::Unseen : Breach::OutOfReach;
 }
 
 void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
