@@ -247,8 +247,8 @@ const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
     return nullptr;
 }
 
-std::optional<ForeseenField::Interception> ForeseenField::Answer(Missile& missile,
-                                                                 std::span<const AntiAir* const> reloading) {
+std::optional<ForeseenField::Interception> ForeseenField::AskFireControl(
+    Missile& missile, std::span<const AntiAir* const> reloading) {
     const Engagement engagement = probe.engagement(missile);
     const CorrectAntiAir answer = ChooseUnlessReloading(batteries, engagement, missile.mach, reloading);
     if (!answer.matchAntiAir) return std::nullopt;
@@ -345,7 +345,7 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
         if (!enters || missile.locked) continue;
         fate.trace.push_back(at);
         fate.asked.push_back(at);
-        std::optional<Interception> answer = Answer(missile, without.reloading);
+        std::optional<Interception> answer = AskFireControl(missile, without.reloading);
         if (!answer) continue;
         // Where it is to be told how the way fares if this choice were refused.
         if (refused < without.refusals) {

@@ -196,7 +196,7 @@ private:
     /// The first obstacle that the warhead touches, if any.
     const Obstacle* Struck(Vec2 at) const;
     /// The interceptor that fire control would send now, if it sends one.
-    std::optional<Interception> Answer(Missile& missile, std::span<const AntiAir* const> reloading);
+    std::optional<Interception> AskFireControl(Missile& missile, std::span<const AntiAir* const> reloading);
     /// Sends it.
     void Fire(Missile& missile, const Interception& interception);
     /// What a strike there would damage, and why it came to that; `answered` for a missile that a battery
