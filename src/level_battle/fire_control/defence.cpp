@@ -1,5 +1,7 @@
 #include "level_battle/fire_control/defence.h"
 
+#include <algorithm>
+
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/anti_tank.h"
 #include "battlefield/defenders/building.h"
@@ -17,6 +19,12 @@ std::vector<const Defender*> Defence::units(std::optional<TargetTag> kind) const
     add(TargetTag::Radar, radars);
     add(TargetTag::AntiTank, guns);
     return listed;
+}
+
+int Defence::highestBattery() const {
+    int highest = 0;
+    for (const AntiAir* battery : batteries) highest = std::max(highest, battery->level);
+    return highest;
 }
 
 }  // namespace skarnwall

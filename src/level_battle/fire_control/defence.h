@@ -24,6 +24,8 @@ struct Defence {
 
     /// Those of one kind, or all for no kind: buildings, batteries, radars and guns, in that order.
     std::vector<const Defender*> units(std::optional<TargetTag> kind = std::nullopt) const;
+    /// The highest level of its batteries; 0 while none stands.
+    int highestBattery() const;
 };
 
 }  // namespace skarnwall
