@@ -69,8 +69,8 @@ CorrectAntiAir BattleController::CheckCorrectMissileAntiAir(std::span<AntiAir* c
 }
 
 std::vector<Threat> BattleController::ThreatsTo(const PlayerState& defender) const {
-    int highest = 1;
-    for (const AntiAir* battery : defender.antiAirs) highest = std::max(highest, battery->level);
+    // Missiles of the first level, and of every level that a battery stands for.
+    const int highest = std::max(1, defender.defence().highestBattery());
     // The enemy may tap any point of the strip.
     const float strip = defender.side == BattleSide::Left ? 0 : field::kDuelWidth - field::kStripWidth;
     std::vector<Threat> threats;

@@ -16,6 +16,7 @@
 #include "core/pools/pool_kind.h"
 #include "core/pools/pooled_units.h"
 #include "duel/battle_controller.h"
+#include "level_battle/advice/advice_line.h"
 #include "level_battle/advice/level_advice.h"
 #include "platform/timing/clock.h"
 #include "support/duel_test.h"
@@ -70,18 +71,10 @@ std::vector<float> AimsAbout(std::initializer_list<float> places, float reach, f
     return {aims.begin(), aims.end()};
 }
 
+/// The units that the verdict finds would fall.
 Units Judged(const Verdict& verdict, const Defence& defence) {
-    Units units;
-    const auto take = [&](const auto& list) {
-        for (const Defender* unit : list) {
-            if (verdict.of(*unit) != Breach::None) units.insert(unit);
-        }
-    };
-    take(defence.buildings);
-    take(defence.batteries);
-    take(defence.radars);
-    take(defence.guns);
-    return units;
+    const std::vector<const Defender*> falling = Falling(verdict, defence);
+    return {falling.begin(), falling.end()};
 }
 
 std::string Names(const Units& units, const Defence& defence) {

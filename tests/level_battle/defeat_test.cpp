@@ -67,6 +67,9 @@ TEST_F(DefeatTest, TheLineNamesWhatLetTheMissilesThrough) {
 struct Strike {
     float aim;
     int mach = 1;
+    /// A unit placed just before it is fired, if any.
+    std::optional<float> radar;
+    std::optional<float> battery;
 };
 
 struct Fall {
@@ -90,6 +93,13 @@ TEST_F(DefeatTest, TheLineWeighsEveryUnitThatFell) {
          5,
          {{kAhead}},
          "Your last building fell: no battery could reach the missiles."},
+        // Its blast fells the building from the ground beside it.
+        {"never seen, and out of reach, on the ground",
+         {kAhead},
+         kBattery - 18,
+         5,
+         {{kAhead + 1.5f}},
+         "Your last building fell: no battery could reach the missiles."},
         {"above every battery",
          {kBehind},
          kBattery + 4,
@@ -103,6 +113,35 @@ TEST_F(DefeatTest, TheLineWeighsEveryUnitThatFell) {
          {{kBattery + 14}, {kBehind}},
          "Your last building fell: your radar had fallen to a missile that no battery could reach, and no "
          "missile was seen after it."},
+        // The radar that stood on, or the one placed after, saw the next missile too late: the base was not
+        // blind.
+        {"one of two radars struck by a stray missile",
+         {kBattery - 10},
+         kBattery + 14,
+         5,
+         {{.aim = kBattery + 14, .radar = kBattery - 18}, {kBattery - 10}},
+         "Your last building fell: no radar saw the missiles in time."},
+        {"the radar struck by a stray missile, and another placed",
+         {kBattery - 10},
+         kBattery + 14,
+         5,
+         {{kBattery + 14}, {.aim = kBattery - 10, .radar = kBattery - 18}},
+         "Your last building fell: no radar saw the missiles in time."},
+        // The battery that stood on, or the one placed after, could not reach the next missile: the empty
+        // one's fall
+        // does not decide.
+        {"one of two empty batteries struck",
+         {kAhead},
+         kBattery + 4,
+         0,
+         {{.aim = kBattery, .battery = kBattery - 8}, {kAhead}},
+         "Your last building fell: no battery could reach the missiles."},
+        {"the empty battery struck, and another placed",
+         {kAhead},
+         kBattery + 4,
+         0,
+         {{kBattery}, {.aim = kAhead, .battery = kBattery - 8}},
+         "Your last building fell: no battery could reach the missiles."},
         // One each: the last decides.
         {"two causes",
          {kAhead, kBehind},
@@ -126,6 +165,10 @@ TEST_F(DefeatTest, TheLineWeighsEveryUnitThatFell) {
         AddRadar(fall.radar);
         battle().rows.antiAirMissile(1).count = fall.interceptors;
         for (const Strike& strike : fall.strikes) {
+            // Once the blast before it has done its harm, which comes after the missile is gone.
+            if (strike.radar || strike.battery) driver().Wait(0.5f);
+            if (strike.radar) AddRadar(*strike.radar);
+            if (strike.battery) AddBattery(1, *strike.battery);
             GameObject& missile = root().Get();
             // Within the speeds of its level.
             const auto speed = static_cast<float>(4 * strike.mach + 5);

@@ -8,7 +8,7 @@
 
 #include "core/records/result_data.h"
 #include "duel/side/side_ledger.h"
-#include "level_battle/fire_control/foreseen_flight.h"
+#include "level_battle/fire_control/defence.h"
 #include "platform/random.h"
 #include "platform/signal.h"
 

@@ -80,12 +80,6 @@ AdviceLine WithMend(AdviceLine line, std::string_view stuck, const BaseFacts& ba
     return line;
 }
 
-int HighestBattery(const Defence& defence) {
-    int highest = 0;
-    for (const AntiAir* battery : defence.batteries) highest = std::max(highest, battery->level);
-    return highest;
-}
-
 /// The lowest level from `level` up whose batteries are on sale; none when all are locked.
 std::optional<int> BatteryOnSale(const ShopRows& rows, int level) {
     for (int up = std::max(level, 1); up <= kMissileLevels; ++up) {
@@ -124,7 +118,7 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
     // Only a line that is given marks what would fall: the line is chosen at every picture.
     const auto falling = [&] { return Marked(verdict, defence); };
     const std::optional<int> onSale = BatteryOnSale(base.rows, base.highestThreat);
-    if (base.highestThreat > HighestBattery(defence)) {
+    if (base.highestThreat > defence.highestBattery()) {
         const std::string level = std::to_string(base.highestThreat);
         if (!onSale) {
             return AdviceLine{keys.outrankedLocked,

@@ -79,7 +79,7 @@ bool MendSearch::TryNext(const Defence& defence, const FireControlProbe& probe) 
     int cleared = 0;
     for (size_t unit = 0; unit < falling.size(); ++unit) {
         const bool clears = std::ranges::all_of(failuresOf[unit], [&](const Verdict::Failure& failure) {
-            const Fate fate = field.Fly(failure.shot, {}, failure.without);
+            const Fate fate = field.Fly(failure.shot, failure.without);
             return std::ranges::find(fate.damaged, falling[unit]) == fate.damaged.end();
         });
         if (clears) ++cleared;

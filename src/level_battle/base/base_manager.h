@@ -11,7 +11,7 @@
 #include "core/records/result_data.h"
 #include "core/records/shop_rows.h"
 #include "level_battle/fire_control/battery_choice.h"
-#include "level_battle/fire_control/foreseen_flight.h"
+#include "level_battle/fire_control/defence.h"
 #include "platform/scene/game_object.h"
 #include "platform/signal.h"
 

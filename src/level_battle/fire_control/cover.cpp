@@ -380,7 +380,7 @@ struct CoverWatch::Judgement {
                 return flownHere.insert(std::move(node)).position->second;
             }
         }
-        const Fate& fate = flownHere.emplace(std::move(key), field.Fly(shot, {}, without)).first->second;
+        const Fate& fate = flownHere.emplace(std::move(key), field.Fly(shot, without)).first->second;
         judgedSteps += fate.steps;
         return fate;
     }

@@ -5,9 +5,6 @@
 
 #include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
-#include "battlefield/defenders/anti_tank.h"
-#include "battlefield/defenders/building.h"
-#include "battlefield/defenders/radar.h"
 #include "battlefield/effects/blasts.h"
 #include "battlefield/shots/defense_weapon.h"
 #include "core/play_controler.h"
@@ -46,18 +43,6 @@ void ForEachShownCollider(const GameObject& object, Visit&& visit) {
 }
 
 }  // namespace
-
-std::vector<const Defender*> Defence::units(std::optional<TargetTag> kind) const {
-    std::vector<const Defender*> listed;
-    const auto add = [&](TargetTag tag, const auto& list) {
-        if (kind.value_or(tag) == tag) listed.insert(listed.end(), list.begin(), list.end());
-    };
-    add(TargetTag::Building, buildings);
-    add(TargetTag::AntiAir, batteries);
-    add(TargetTag::Radar, radars);
-    add(TargetTag::AntiTank, guns);
-    return listed;
-}
 
 ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireControl)
     : batteries(defence.batteries),
@@ -262,8 +247,8 @@ const ForeseenField::Obstacle* ForeseenField::Struck(Vec2 at) const {
     return nullptr;
 }
 
-std::optional<ForeseenField::Interception> ForeseenField::Answer(Missile& missile,
-                                                                 std::span<const AntiAir* const> reloading) {
+std::optional<ForeseenField::Interception> ForeseenField::AskFireControl(
+    Missile& missile, std::span<const AntiAir* const> reloading) {
     const Engagement engagement = probe.engagement(missile);
     const CorrectAntiAir answer = ChooseUnlessReloading(batteries, engagement, missile.mach, reloading);
     if (!answer.matchAntiAir) return std::nullopt;
@@ -289,14 +274,14 @@ bool ForeseenField::Stopped(Missile& missile, Interception& interception) const 
     return blast.Touches(missile.object().position(), warhead);
 }
 
-Fate ForeseenField::Fly(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
+Fate ForeseenField::Fly(const Shot& shot, const Without& without) {
     const int start = stepsFlown;
-    Fate fate = FlyOn(shot, causeMatters, without);
+    Fate fate = FlyOn(shot, without);
     fate.steps = stepsFlown - start;
     return fate;
 }
 
-Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, const Without& without) {
+Fate ForeseenField::FlyOn(const Shot& shot, const Without& without) {
     Missile& missile = Launch(shot, met);
     std::vector<bool> inside(rings.size(), false);
     std::optional<Interception> interception;
@@ -310,7 +295,7 @@ Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, co
         const bool stopped = interception && Stopped(missile, *interception);
         if (const Obstacle* struck = Struck(at)) {
             fate.trace.push_back(at);
-            StrikeOn(*struck, at, shot, fate, interception ? nullptr : &causeMatters);
+            StrikeOn(*struck, at, shot, fate, interception.has_value());
             return fate;
         }
         if (stopped) {
@@ -336,8 +321,7 @@ Fate ForeseenField::FlyOn(const Shot& shot, const CauseMatters& causeMatters, co
     return fate;
 }
 
-void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
-                             const CauseMatters* unanswered) {
+void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate, bool answered) {
     const bool onDefender = struck.ending == Missile::Ending::OnDefender;
     const Vec2 point = struck.shape.ClosestPoint(at);
     const BlastType blast = onDefender ? BlastType::Air : BlastType::Ground;
@@ -346,8 +330,7 @@ void ForeseenField::StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, 
         fate.damaged.empty() ? std::min(fate.slack, BlastClearance(point, BlastRadius(shot.mach, blast))) : 0;
     // A missile that a battery fired at and that struck all the same could not be stopped from where it was
     // met; one that none fired at may have been seen too late.
-    const bool askWhy = unanswered && (!*unanswered || (*unanswered)(fate.damaged));
-    fate.breach = askWhy && Reachable(shot) ? Breach::Unseen : Breach::OutOfReach;
+    fate.breach = !answered && Reachable(shot) ? Breach::Unseen : Breach::OutOfReach;
 }
 
 void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
@@ -362,7 +345,7 @@ void ForeseenField::Sight(Missile& missile, std::vector<bool>& inside,
         if (!enters || missile.locked) continue;
         fate.trace.push_back(at);
         fate.asked.push_back(at);
-        std::optional<Interception> answer = Answer(missile, without.reloading);
+        std::optional<Interception> answer = AskFireControl(missile, without.reloading);
         if (!answer) continue;
         // Where it is to be told how the way fares if this choice were refused.
         if (refused < without.refusals) {

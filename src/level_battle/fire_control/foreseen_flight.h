@@ -18,26 +18,13 @@
 #include "core/records/battle_side.h"
 #include "core/records/campaign_data.h"
 #include "level_battle/fire_control/battery_choice.h"
+#include "level_battle/fire_control/defence.h"
 #include "platform/physics/collider.h"
 
 namespace skarnwall {
 
-class AntiTank;
-class Building;
 class DefenseWeapon;
 class Defender;
-class Radar;
-
-/// The units of one side that a wave can destroy.
-struct Defence {
-    std::span<Building* const> buildings;
-    std::span<AntiAir* const> batteries;
-    std::span<Radar* const> radars;
-    std::span<AntiTank* const> guns;
-
-    /// Those of one kind, or all for no kind: buildings, batteries, radars and guns, in that order.
-    std::vector<const Defender*> units(std::optional<TargetTag> kind = std::nullopt) const;
-};
 
 /// What a battle lends the judgement: a missile and an interceptor of its own, never launched, and how its
 /// fire control reads such a missile where it is.
@@ -136,12 +123,8 @@ public:
 
     ForeseenField(const Defence& defence, FireControlProbe fireControl);
 
-    /// Whether it is worth a second flight to tell why a missile that would damage those units was not met.
-    using CauseMatters = std::function<bool(const std::vector<const Defender*>& damaged)>;
-
-    /// Flies the shot. `stepsFlown` counts the steps that it took. Where the cause does not matter, a missile
-    /// that no battery answered is called out of reach.
-    Fate Fly(const Shot& shot, const CauseMatters& causeMatters = {}, const Without& without = {});
+    /// Flies the shot. `stepsFlown` counts the steps that it took.
+    Fate Fly(const Shot& shot, const Without& without = {});
     int stepsFlown = 0;
 
     /// A battery as the field read it.
@@ -207,19 +190,18 @@ private:
         }
     };
 
-    Fate FlyOn(const Shot& shot, const CauseMatters& causeMatters, const Without& without);
+    Fate FlyOn(const Shot& shot, const Without& without);
     /// Sets the spare missile out along the shot, from where it comes to the stretch that matters.
     Missile& Launch(const Shot& shot, const Stretch& stretch);
     /// The first obstacle that the warhead touches, if any.
     const Obstacle* Struck(Vec2 at) const;
     /// The interceptor that fire control would send now, if it sends one.
-    std::optional<Interception> Answer(Missile& missile, std::span<const AntiAir* const> reloading);
+    std::optional<Interception> AskFireControl(Missile& missile, std::span<const AntiAir* const> reloading);
     /// Sends it.
     void Fire(Missile& missile, const Interception& interception);
-    /// What a strike there would damage, and why it came to that. `unanswered` is none for a missile that a
-    /// battery fired at.
-    void StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate,
-                  const CauseMatters* unanswered);
+    /// What a strike there would damage, and why it came to that; `answered` for a missile that a battery
+    /// fired at.
+    void StrikeOn(const Obstacle& struck, Vec2 at, const Shot& shot, Fate& fate, bool answered);
     /// Calls fire control for each ring that the missile enters now, as its contacts would, without what
     /// `without` names.
     void Sight(Missile& missile, std::vector<bool>& inside, std::optional<Interception>& interception,
