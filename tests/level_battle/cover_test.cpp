@@ -912,6 +912,9 @@ TEST_F(DuelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamplesOnEithe
         // Once judged to hold: a tall building, by flat ones that come down on its roof from about fourteen
         // units beyond it.
         {"D3", {{}, {22.77f}, {29.81f}, {}, {19.84f}}, 1, speed, {5.4f, 5.8f}, 0.1f, {39, 40}},
+        // Once judged to hold when the judgement's bound on steps cut its halving short before it came to
+        // them: the radar, by missiles that land just ahead of it, between samples that all hold.
+        {"D4", {{7.44f}, {14.12f}, {18.31f}}, 1, speed, {20.4f, 20.64f}, 0.04f, {30, 32}},
     };
     for (const Lapse& lapse : lapses) {
         const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);

@@ -105,7 +105,15 @@ struct Box {
     std::array<int, 3> high{};
     /// The halvings that led to it.
     int depth = 0;
+    /// How near the ways of the box it was cut from came to turning out otherwise, against how much the box
+    /// could change them: the nearer, the sooner it is looked into.
+    float tightness = 0;
 };
+
+/// Whether a box is looked into after another: the first cut first, then the tightest.
+bool Later(const Box& one, const Box& other) {
+    return std::pair(one.depth > 0, one.tightness) > std::pair(other.depth > 0, other.tightness);
+}
 
 /// How a way fared, as far as a box needs it.
 struct Outcome {
@@ -289,6 +297,7 @@ struct CoverWatch::Judgement {
                             if (ways.axes()[axis]->parts > 0) high[axis] += kFinest;
                         }
                         boxes.push_back({line, low, high});
+                        std::ranges::push_heap(boxes, Later);
                         ++firstCut;
                     }
                 }
@@ -310,13 +319,14 @@ struct CoverWatch::Judgement {
 
     /// The first cut first, all of it, so that what falls is found early; then the boxes across which one
     /// battery, sighting or fate gives way to another, deepest first, since a lapse hides along such an edge;
-    /// then the rest, widest first.
+    /// then the rest, those whose ways came nearest to turning out otherwise first.
     bool OnEdge() const { return firstCut == 0 && !edges.empty(); }
     const Box& Next() const { return OnEdge() ? edges.back() : boxes.front(); }
     void Pop() {
         if (OnEdge()) return edges.pop_back();
         if (boxes.front().depth == 0) --firstCut;
-        boxes.pop_front();
+        std::ranges::pop_heap(boxes, Later);
+        boxes.pop_back();
     }
 
     /// Flies the next corner that the first box lacks, or the next way across a choice's edge that it
@@ -519,12 +529,21 @@ struct CoverWatch::Judgement {
         const int middle = (box.low[*chosen] + box.high[*chosen]) / 2;
         Box lower = box;
         ++lower.depth;
+        lower.tightness =
+            std::ranges::min(corners, {}, [](const Corner* corner) { return corner->way.slack; })->way.slack /
+            MostChange(box);
         Box upper = lower;
         lower.high[*chosen] = middle;
         upper.low[*chosen] = middle;
-        auto& queue = best.first >= 2 * Fate::kMostSlack ? edges : boxes;
-        queue.push_back(lower);
-        queue.push_back(upper);
+        if (best.first >= 2 * Fate::kMostSlack) {
+            edges.push_back(lower);
+            edges.push_back(upper);
+            return;
+        }
+        for (const Box& half : {lower, upper}) {
+            boxes.push_back(half);
+            std::ranges::push_heap(boxes, Later);
+        }
     }
 
     /// How differently two ways fare: most where one damages and the other not, then where another battery or
@@ -538,7 +557,8 @@ struct CoverWatch::Judgement {
     ForeseenField field;
     Grounds grounds;
     std::vector<Line> lines;
-    std::deque<Box> boxes;
+    /// A heap, in the order of `Later`.
+    std::vector<Box> boxes;
     std::deque<Box> edges;
     /// Boxes of the first cut not yet judged.
     size_t firstCut = 0;
