@@ -191,7 +191,7 @@ TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) 
     // A placed unit stays, so a gap in the cover asks for another one on a spot of the strip, at its price or
     // with what is missing, or for a fresh start.
     const auto expectMend = [](const AdviceLine& line, std::string_view mendKey, UnitChoice unit,
-                               std::vector<std::string> figures) {
+                               const std::vector<std::string>& figures) {
         EXPECT_EQ(line.mendKey, mendKey);
         EXPECT_EQ(line.mendFigures, figures);
         ASSERT_TRUE(line.spot);

@@ -149,10 +149,13 @@ void AppendWord(std::string& text, std::string_view word, bool isolateFigure) {
     for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
         if (g_unichar_isdigit(g_utf8_get_char(at))) figureEnd = g_utf8_next_char(at) - word.data();
     }
-    // Left-to-right isolate .. pop directional isolate.
-    text += "\u2066";
+    // Left-to-right isolate .. pop directional isolate, in UTF-8, each on its own so that no literal holds an
+    // isolate left open.
+    constexpr std::string_view kIsolate = "\xE2\x81\xA6";
+    constexpr std::string_view kPopIsolate = "\xE2\x81\xA9";
+    text += kIsolate;
     text += word.substr(0, figureEnd);
-    text += "\u2069";
+    text += kPopIsolate;
     text += word.substr(figureEnd);
 }
 

@@ -29,7 +29,8 @@ MendSearch::WithUnit::WithUnit(const Defence& base, Defender& unit)
 
 std::vector<float> MendSearch::SpotsOf(Span strip) {
     std::vector<float> spots;
-    for (float x = strip.from + 0.5f; x <= strip.to - 0.5f; x += 1) spots.push_back(x);
+    const int count = static_cast<int>(strip.to - strip.from);
+    for (int unit = 0; unit < count; ++unit) spots.push_back(strip.from + static_cast<float>(unit) + 0.5f);
     return spots;
 }
 

@@ -59,38 +59,9 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
 
     Engine& engine = probe.spareMissile.engine();
     const LayerMatrix& layers = engine.physics.layers;
-    const LayerId missile = layers.id(probe.missileLayer);
-    const LayerId blast = layers.id(contact::kAttackMissileRadius);
-    const auto extend = [this](const Rect& bounds, float margin) {
-        met.Take({bounds.min.x - margin, bounds.max.x + margin});
-    };
-    const LayerId sighting = layers.id(probe.sightingLayer);
-    const auto take = [&](const Collider& collider, const Defender* ours) {
-        const LayerId layer = collider.object().layerId();
-        const bool damaged = layers.touches(blast, layer);
-        const bool inTheWay = layers.touches(missile, layer);
-        if (!damaged && !inTheWay) return;
-        if (ours && damaged) {
-            hitBoxes.push_back({collider.outline(), ours});
-            extend(hitBoxes.back().shape.bounds, warhead);
-        }
-        if (!inTheWay) return;
-        if (layer == sighting) {
-            rings.push_back({collider.outline()});
-            extend(rings.back().shape.bounds, warhead);
-            return;
-        }
-        const Missile::Ending ending = probe.spareMissile.EndingOn(layers.name(layer));
-        if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
-        Obstacle obstacle{collider.outline(), ending};
-        if (ours) extend(obstacle.shape.bounds, warhead);
-        const float width = obstacle.shape.bounds.size().x;
-        if (width <= kNarrow) {
-            widest = std::max(widest, width);
-            obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
-        }
-        (width > kNarrow ? floors : obstacles).push_back(std::move(obstacle));
-    };
+    const Reading reading{layers, layers.id(probe.missileLayer), layers.id(contact::kAttackMissileRadius),
+                          layers.id(probe.sightingLayer)};
+    const auto take = [&](const Collider& collider, const Defender* ours) { Read(collider, ours, reading); };
     engine.physics.ForEachCollider([&](Collider& collider) {
         const auto* unit = collider.object().FindInParents<Defender>();
         take(collider, unit && std::ranges::binary_search(units, unit) ? unit : nullptr);
@@ -112,6 +83,36 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
         const float x = battery->object().position().x;
         reachable.Take({x - range, x + range});
     }
+}
+
+void ForeseenField::Read(const Collider& collider, const Defender* ours, const Reading& reading) {
+    const auto extend = [this](const Rect& bounds) {
+        met.Take({bounds.min.x - warhead, bounds.max.x + warhead});
+    };
+    const LayerId layer = collider.object().layerId();
+    const bool damaged = reading.layers.touches(reading.blast, layer);
+    const bool inTheWay = reading.layers.touches(reading.missile, layer);
+    if (!damaged && !inTheWay) return;
+    if (ours && damaged) {
+        hitBoxes.push_back({collider.outline(), ours});
+        extend(hitBoxes.back().shape.bounds);
+    }
+    if (!inTheWay) return;
+    if (layer == reading.sighting) {
+        rings.push_back({collider.outline()});
+        extend(rings.back().shape.bounds);
+        return;
+    }
+    const Missile::Ending ending = probe.spareMissile.EndingOn(reading.layers.name(layer));
+    if (ending != Missile::Ending::OnDefender && ending != Missile::Ending::OnGround) return;
+    Obstacle obstacle{collider.outline(), ending};
+    if (ours) extend(obstacle.shape.bounds);
+    const float width = obstacle.shape.bounds.size().x;
+    if (width <= kNarrow) {
+        widest = std::max(widest, width);
+        obstacleTop = std::max(obstacleTop, obstacle.shape.bounds.max.y);
+    }
+    (width > kNarrow ? floors : obstacles).push_back(std::move(obstacle));
 }
 
 void ForeseenField::Changes::Take(const Changes& more) {

@@ -24,6 +24,7 @@
 namespace skarnwall {
 
 class DefenseWeapon;
+class LayerMatrix;
 class Defender;
 
 /// What a battle lends the judgement: a missile and an interceptor of its own, never launched, and how its
@@ -190,6 +191,16 @@ private:
         }
     };
 
+    /// The layers that a collider is read by: what is in a missile's way, what its blast damages, and the
+    /// rings that call fire control.
+    struct Reading {
+        const LayerMatrix& layers;
+        LayerId missile;
+        LayerId blast;
+        LayerId sighting;
+    };
+    /// Takes in one collider: a hit box of `ours`, if it is one of the units, a ring, or what ends a flight.
+    void Read(const Collider& collider, const Defender* ours, const Reading& reading);
     Fate FlyOn(const Shot& shot, const Without& without);
     /// Sets the spare missile out along the shot, from where it comes to the stretch that matters.
     Missile& Launch(const Shot& shot, const Stretch& stretch);
