@@ -287,6 +287,26 @@ protected:
         return false;
     }
 
+    /// Fires real missiles along a few of the ways that struck the unit in `before`, spread over all of them,
+    /// and expects that none strikes it now.
+    void ExpectNoLongerStruck(const Defender& unit, const Verdict& before) {
+        Harden();
+        std::vector<Shot> ways;
+        for (const Verdict::Failure& failure : before.failures()) {
+            if (failure.without.reloading.empty() && std::ranges::count(failure.damaged, &unit) > 0)
+                ways.push_back(failure.shot);
+        }
+        const size_t fired = std::min<size_t>(ways.size(), 6);
+        for (size_t pick = 0; pick < fired; ++pick) {
+            const Shot& way = ways[pick * ways.size() / fired];
+            driver().Until([] { return std::ranges::none_of(defence().batteries, &AntiAir::locked); },
+                           "the reload");
+            EXPECT_FALSE(FireOne(driver(), defence(), [&] { Launch(way); }).contains(&unit))
+                << Names({&unit}, defence()) << "still struck by the one aimed at " << way.aimX << ", "
+                << way.apex << " high";
+        }
+    }
+
     /// The wave's one attack, 28 to 42 high as the campaign draws missiles of every level; by default of its
     /// first kind.
     void Wave(float rate, TargetTag target = TargetTag::Building, int mach = 1, Span speed = {8, 10}) {
@@ -462,23 +482,7 @@ TEST_F(LevelCoverTest, OffersOnlyAMendThatRealMissilesNoLongerBreakThrough) {
             if (after.of(*unit) == Breach::None) cleared.insert(unit);
         }
         ASSERT_FALSE(cleared.empty()) << "the mend clears none of " << Names(falling, defence());
-        Harden();
-        for (const Defender* unit : cleared) {
-            std::vector<Shot> ways;
-            for (const Verdict::Failure& failure : before.failures()) {
-                if (failure.without.reloading.empty() && std::ranges::count(failure.damaged, unit) > 0)
-                    ways.push_back(failure.shot);
-            }
-            // A few of them, spread over all.
-            for (size_t pick = 0; pick < std::min<size_t>(ways.size(), 6); ++pick) {
-                const Shot& way = ways[pick * ways.size() / std::min<size_t>(ways.size(), 6)];
-                driver().Until([] { return std::ranges::none_of(defence().batteries, &AntiAir::locked); },
-                               "the reload");
-                EXPECT_FALSE(FireOne(driver(), defence(), [&] { Launch(way); }).contains(unit))
-                    << Names({unit}, defence()) << "still struck by the one aimed at " << way.aimX << ", "
-                    << way.apex << " high";
-            }
-        }
+        for (const Defender* unit : cleared) ExpectNoLongerStruck(*unit, before);
     }
 }
 

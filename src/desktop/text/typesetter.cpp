@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,13 +150,15 @@ void AppendWord(std::string& text, std::string_view word, bool isolateFigure) {
     for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
         if (g_unichar_isdigit(g_utf8_get_char(at))) figureEnd = g_utf8_next_char(at) - word.data();
     }
-    // Left-to-right isolate .. pop directional isolate, in UTF-8, each on its own so that no literal holds an
-    // isolate left open.
-    constexpr std::string_view kIsolate = "\xE2\x81\xA6";
-    constexpr std::string_view kPopIsolate = "\xE2\x81\xA9";
-    text += kIsolate;
+    // Left-to-right isolate .. pop directional isolate, written from their code points so that no literal of
+    // the source holds an isolate left open.
+    const auto add = [&text](gunichar mark) {
+        std::array<char, 6> bytes{};
+        text.append(bytes.data(), static_cast<size_t>(g_unichar_to_utf8(mark, bytes.data())));
+    };
+    add(0x2066);
     text += word.substr(0, figureEnd);
-    text += kPopIsolate;
+    add(0x2069);
     text += word.substr(figureEnd);
 }
 

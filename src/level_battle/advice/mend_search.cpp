@@ -30,6 +30,7 @@ MendSearch::WithUnit::WithUnit(const Defence& base, Defender& unit)
 std::vector<float> MendSearch::SpotsOf(Span strip) {
     std::vector<float> spots;
     const int count = static_cast<int>(strip.to - strip.from);
+    spots.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int unit = 0; unit < count; ++unit) spots.push_back(strip.from + static_cast<float>(unit) + 0.5f);
     return spots;
 }
