@@ -112,7 +112,15 @@ TEST_F(DuelAdviceTest, AsksForAnotherUnitAtItsPriceOrToWaitUntilOneCanBePlaced) 
         row.limit = row.count = std::max(row.count, 1);
     }
     EXPECT_EQ(advice(), AdviceLine{"duel_advice_radar_late_wait"});
-    // Empty batteries come before a gap in the cover, which no layout mends without rounds.
+    // Empty batteries come before a gap in the cover, which no layout mends without rounds: one seen too
+    // late,
+    own().antiAirMissile(1).count = 0;
+    EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
+    // and one out of reach.
+    Begin({BattleSide::Left});
+    Place(33, 24, 26);
+    own().balance = 1000;
+    ASSERT_EQ(advice().key, "duel_advice_uncovered");
     own().antiAirMissile(1).count = 0;
     EXPECT_EQ(advice(), AdviceLine{"duel_advice_interceptors"});
 }

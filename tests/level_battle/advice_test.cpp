@@ -226,6 +226,20 @@ TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) 
     line = settled();
     EXPECT_EQ(line.key, "advice_radar_late_restart");
     EXPECT_FALSE(line.spot);
+
+    // Against missiles of level 3, with the radars at their limit, only a battery of that level mends it, at
+    // its own price.
+    Restart({{1, 0, {Missile(3)}}});
+    AntiAirInfo& third = battle().rows.antiAir(3);
+    third.unlocked = true;
+    ASSERT_NE(third.cost, battle().rows.antiAir(1).cost);
+    AddBuilding(1, kBattery + 9);
+    AddBattery(3, kBattery);
+    AddRadar(kBattery + 1);
+    AddRadar(kBattery + 2);
+    battle().balance = 1000;
+    expectMend(settled(), "advice_mend_battery", {UnitKind::AntiAir, 3},
+               {"advice_where_beside_buildings", "3", price(third.cost)});
 }
 
 TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {
