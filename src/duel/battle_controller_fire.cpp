@@ -124,8 +124,10 @@ float BattleController::fastRate(float speed, float seconds) const {
 const MendSearch& BattleController::FollowMend(const PlayerState& defender, const MendAsk& ask) {
     const size_t side = defender.side == BattleSide::Left ? 0 : 1;
     MendSearch& search = mends.at(side);
-    search.Follow(covers.at(side), defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender), ask,
-                  kDuelJudgingPerPicture);
+    // The picture's budget is shared with the judgement, which has just been followed.
+    const CoverWatch& watch = covers.at(side);
+    search.Follow(watch, defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender), ask,
+                  kDuelJudgingPerPicture - watch.lastFollowed());
     return search;
 }
 

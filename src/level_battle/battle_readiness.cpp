@@ -65,7 +65,9 @@ CoverWatch& BattleManager::FollowCover() {
 }
 
 const MendSearch& BattleManager::FollowMend(const MendAsk& ask) {
-    mends.Follow(cover, defence(), ComingWave(), CoverProbe(), ask, kLevelJudgingPerPicture);
+    // The picture's budget is shared with the judgement, which has just been followed.
+    mends.Follow(cover, defence(), ComingWave(), CoverProbe(), ask,
+                 kLevelJudgingPerPicture - cover.lastFollowed());
     return mends;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "battlefield/defenders/anti_air.h"
 #include "battlefield/defenders/radar.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t kWaysEachUnit = 12;
 /// The best candidates judged whole, one after another, until one clears a unit.
 constexpr size_t kMostConfirmed = 3;
+/// The failing ways told apart by unit at a time, between readings of the clock.
+constexpr size_t kIndexedAtOnce = 256;
 
 }  // namespace
 
@@ -40,53 +43,70 @@ void MendSearch::Start(const Verdict& verdict, const MendAsk& ask) {
     best.reset();
     falling.clear();
     failuresOf.clear();
-    for (const Verdict::Failure& failure : verdict.failures()) {
-        for (const Defender* unit : failure.damaged) {
-            const auto at = std::ranges::find(falling, unit);
-            if (at == falling.end()) {
-                falling.push_back(unit);
-                failuresOf.emplace_back();
-            }
-            failuresOf[static_cast<size_t>(std::ranges::find(falling, unit) - falling.begin())].push_back(
-                failure);
-        }
-    }
-    for (auto& ways : failuresOf) {
-        if (ways.size() <= kWaysEachUnit) continue;
-        std::vector<Verdict::Failure> spread;
-        for (size_t pick = 0; pick < kWaysEachUnit; ++pick)
-            spread.push_back(ways[pick * ways.size() / kWaysEachUnit]);
-        ways = std::move(spread);
-    }
+    fallingAt.clear();
+    // The heaviest bases fail along tens of thousands of ways: they are told by their place in the verdict.
+    failures = &verdict.failures();
+    indexed = 0;
     spots = SpotsOf(ask.strip);
     option = 0;
     spot = 0;
     tried.clear();
     ranked.clear();
+    trial.reset();
     confirming.reset();
     confirmed.reset();
-    phase = falling.empty() || ask.options.empty() ? Phase::Done : Phase::Trying;
+    phase = ask.options.empty() ? Phase::Done : Phase::Indexing;
 }
 
+bool MendSearch::IndexNext() {
+    for (const size_t last = std::min(indexed + kIndexedAtOnce, failures->size()); indexed < last;
+         ++indexed) {
+        for (const Defender* unit : (*failures)[indexed].damaged) {
+            const auto [at, added] = fallingAt.try_emplace(unit, falling.size());
+            if (added) {
+                falling.push_back(unit);
+                failuresOf.emplace_back();
+            }
+            failuresOf[at->second].push_back(indexed);
+        }
+    }
+    if (indexed < failures->size()) return true;
+    for (auto& ways : failuresOf) {
+        if (ways.size() <= kWaysEachUnit) continue;
+        std::vector<size_t> spread;
+        for (size_t pick = 0; pick < kWaysEachUnit; ++pick)
+            spread.push_back(ways[pick * ways.size() / kWaysEachUnit]);
+        ways = std::move(spread);
+    }
+    return false;
+}
+
+MendSearch::Trial::Trial(const Defence& defence, Defender& unit, const FireControlProbe& probe)
+    : base(defence, unit), field(base.defence(), probe) {}
+
 bool MendSearch::TryNext(const Defence& defence, const FireControlProbe& probe) {
-    if (spot == spots.size()) {
-        spot = 0;
-        ++option;
+    if (!trial) {
+        if (spot == spots.size()) {
+            spot = 0;
+            ++option;
+        }
+        if (option == asked.options.size()) return false;
+        const MendOption& choice = asked.options[option];
+        trial.emplace(defence, SupposeUnit(choice.unit, spots[spot], asked.side, asked.profile), probe);
+        return true;
     }
-    if (option == asked.options.size()) return false;
-    const MendOption& choice = asked.options[option];
-    const float x = spots[spot++];
-    const WithUnit base(defence, SupposeUnit(choice.unit, x, asked.side, asked.profile));
-    ForeseenField field(base.defence(), probe);
-    int cleared = 0;
-    for (size_t unit = 0; unit < falling.size(); ++unit) {
-        const bool clears = std::ranges::all_of(failuresOf[unit], [&](const Verdict::Failure& failure) {
-            const Fate fate = field.Fly(failure.shot, failure.without);
-            return std::ranges::find(fate.damaged, falling[unit]) == fate.damaged.end();
-        });
-        if (clears) ++cleared;
-    }
-    if (cleared > 0) tried.push_back({choice, x, cleared});
+    // One failing way a call: a unit that one of them still strikes is not cleared.
+    Trial& under = *trial;
+    const Verdict::Failure& failure = (*failures)[failuresOf[under.unit][under.way]];
+    const Fate fate = under.field.Fly(failure.shot, failure.without);
+    const bool struck = std::ranges::find(fate.damaged, falling[under.unit]) != fate.damaged.end();
+    if (!struck && ++under.way < failuresOf[under.unit].size()) return true;
+    if (!struck) ++under.cleared;
+    under.way = 0;
+    if (++under.unit < falling.size()) return true;
+    if (under.cleared > 0) tried.push_back({asked.options[option], spots[spot], under.cleared});
+    trial.reset();
+    ++spot;
     return true;
 }
 
@@ -126,6 +146,9 @@ void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const W
         Start(*verdict, ask);
     }
     const auto left = [&] { return budget - (std::chrono::steady_clock::now() - start); };
+    while (phase == Phase::Indexing && left() > std::chrono::nanoseconds::zero()) {
+        if (!IndexNext()) phase = falling.empty() ? Phase::Done : Phase::Trying;
+    }
     while (phase == Phase::Trying && left() > std::chrono::nanoseconds::zero()) {
         if (TryNext(defence, probe)) continue;
         // The candidates that clear the most come first; of those, one that can be paid, then the cheapest,

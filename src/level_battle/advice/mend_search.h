@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "battlefield/placement/supposed_unit.h"
@@ -60,7 +61,7 @@ public:
     static std::vector<float> SpotsOf(Span strip);
 
 private:
-    enum class Phase { Trying, Confirming, Done };
+    enum class Phase { Indexing, Trying, Confirming, Done };
     struct Tried {
         MendOption option;
         float x = 0;
@@ -81,8 +82,22 @@ private:
         std::vector<AntiTank*> guns;
     };
 
+    /// A candidate under trial: the base with it, read once, and how far its failing ways have been flown.
+    struct Trial {
+        Trial(const Defence& defence, Defender& unit, const FireControlProbe& probe);
+
+        WithUnit base;
+        ForeseenField field;
+        size_t unit = 0;
+        size_t way = 0;
+        int cleared = 0;
+    };
+
     void Start(const Verdict& verdict, const MendAsk& ask);
-    /// Flies one failing way more with the next unit tried; false once all are tried.
+    /// Tells some more failing ways apart by the units that they strike; false once all are.
+    bool IndexNext();
+    /// Reads the base with the next candidate, or flies one failing way more with it; false once all are
+    /// tried.
     bool TryNext(const Defence& defence, const FireControlProbe& probe);
     /// Judges the best untried candidate whole; false once none is left.
     bool ConfirmNext(const Defence& defence, const Wave& wave, const FireControlProbe& probe,
@@ -92,14 +107,19 @@ private:
     MendAsk asked;
     Phase phase = Phase::Done;
     std::optional<Mend> best;
-    /// The falling units, and for each the failing ways that strike it.
+    /// The falling units, and for each the failing ways that strike it, by their place among the verdict's,
+    /// which stands while the search is for it.
     std::vector<const Defender*> falling;
-    std::vector<std::vector<Verdict::Failure>> failuresOf;
+    const std::vector<Verdict::Failure>* failures = nullptr;
+    std::vector<std::vector<size_t>> failuresOf;
+    std::unordered_map<const Defender*, size_t> fallingAt;
+    size_t indexed = 0;
     std::vector<float> spots;
     /// The next option and spot to try, and the candidates tried.
     size_t option = 0;
     size_t spot = 0;
     std::vector<Tried> tried;
+    std::optional<Trial> trial;
     /// The candidates in the order to confirm, and the whole judgement of the one under way.
     std::vector<Tried> ranked;
     std::optional<CoverWatch> confirming;

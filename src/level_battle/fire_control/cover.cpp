@@ -279,6 +279,12 @@ struct CoverWatch::Grounds {
     Wave wave;
 };
 
+/// The base as it was read for a judgement that is yet to be set up.
+struct CoverWatch::Reread {
+    ForeseenField field;
+    Grounds grounds;
+};
+
 struct CoverWatch::Judgement {
     Judgement(ForeseenField base, Grounds judged, const Defence& defence)
         : field(std::move(base)), grounds(std::move(judged)) {
@@ -587,9 +593,21 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
                         std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
     Grounds grounds(defence, std::move(wave));
-    if (!underWay || underWay->grounds != grounds) {
-        auto next = std::make_unique<Judgement>(ForeseenField(defence, probe), std::move(grounds), defence);
-        ++begun;
+    const bool setUp = !underWay || underWay->grounds != grounds;
+    if (setUp) {
+        // The base is read in one picture and its judgement is set up in the next, so that neither picture
+        // pays for both.
+        if (!reread || reread->grounds != grounds) {
+            reread = std::make_unique<Reread>(ForeseenField(defence, probe), std::move(grounds));
+            ++begun;
+            if (std::chrono::steady_clock::now() - start >= budget / 2) {
+                spent = std::chrono::steady_clock::now() - start;
+                return;
+            }
+        }
+        auto next =
+            std::make_unique<Judgement>(std::move(reread->field), std::move(reread->grounds), defence);
+        reread.reset();
         if (underWay) {
             next->Inherit(std::move(*underWay));
             retired.push_back(std::move(underWay));
@@ -599,14 +617,18 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
     while (!retired.empty() && retired.back()->Shed(kShedPerPicture)) retired.pop_back();
     Judgement& judgement = *underWay;
     const int before = judgement.field.stepsFlown;
-    // The clock is read only after a flight, flown or kept: judging a box takes next to nothing.
-    for (long long judgedBefore = judgement.judgedSteps; !judgement.done();) {
-        judgement.Advance();
-        if (judgement.judgedSteps == judgedBefore) continue;
+    // The clock is read only after a flight, flown or kept: judging a box takes next to nothing. A picture
+    // flies at least one, unless it has spent its share on setting up the judgement.
+    const auto left = [&] { return std::chrono::steady_clock::now() - start < budget; };
+    for (long long judgedBefore = judgement.judgedSteps; !judgement.done() && (!setUp || left());) {
+        do {
+            judgement.Advance();
+        } while (!judgement.done() && judgement.judgedSteps == judgedBefore);
         judgedBefore = judgement.judgedSteps;
-        if (std::chrono::steady_clock::now() - start >= budget) break;
+        if (!left()) break;
     }
     flown += judgement.field.stepsFlown - before;
+    spent = std::chrono::steady_clock::now() - start;
 }
 
 const Verdict& CoverWatch::Settle(const Defence& defence, Wave wave, const FireControlProbe& probe) {
@@ -615,11 +637,11 @@ const Verdict& CoverWatch::Settle(const Defence& defence, Wave wave, const FireC
 }
 
 const Verdict* CoverWatch::judged() const {
-    return underWay && underWay->done() ? &underWay->verdict : nullptr;
+    return !reread && underWay && underWay->done() ? &underWay->verdict : nullptr;
 }
 
 const Verdict* CoverWatch::known() const {
-    if (!underWay) return nullptr;
+    if (reread || !underWay) return nullptr;
     return underWay->done() || underWay->verdict.anyFalls(Breach::OutOfReach) ? &underWay->verdict : nullptr;
 }
 

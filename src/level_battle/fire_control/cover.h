@@ -110,7 +110,7 @@ private:
 /// heaviest picture does; `Picture/WorstWhileJudging` against `Picture/WorstSettled` measures the longest
 /// picture of the heaviest duel while it judges against the longest once judged.
 inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{7000};
-inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{500};
+inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{400};
 
 /// The whole judgement, at once, of the wave's threats alone.
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);
@@ -143,16 +143,21 @@ public:
     long long stepsFlown() const { return flown; }
     /// How many judgements were begun: a verdict is of the base as it stood when its judgement began.
     int judgementsBegun() const { return begun; }
+    /// How long the last `Follow` took: what is left of a picture's budget for other judging.
+    std::chrono::nanoseconds lastFollowed() const { return spent; }
 
 private:
     struct Grounds;
+    struct Reread;
     struct Judgement;
 
+    std::unique_ptr<Reread> reread;
     std::unique_ptr<Judgement> underWay;
     /// Replaced judgements whose flights are still being freed.
     std::vector<std::unique_ptr<Judgement>> retired;
     long long flown = 0;
     int begun = 0;
+    std::chrono::nanoseconds spent{};
 };
 
 }  // namespace skarnwall
