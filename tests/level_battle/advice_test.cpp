@@ -168,6 +168,10 @@ TEST_F(LevelAdviceTest, AsksForAnInterceptorForEveryMissileOfTheWave) {
             battle().rows.antiAirMissile(level).count = stock(level);
         EXPECT_EQ(advice(), expected) << stock(1) << " " << stock(2) << " " << stock(3);
     }
+    // Before a later wave, too, once the base is judged and holds.
+    battle().NextStep();
+    ASSERT_EQ(battle().step->step, 2);
+    EXPECT_EQ(advice(), AdviceLine{"advice_fire"});
 }
 
 TEST_F(LevelAdviceTest, KeepsCountingOnceTheStockRunsOutDuringTheWave) {
