@@ -14,8 +14,9 @@ namespace {
 /// ways: enough to tell a candidate that clears it from one that does not, which the whole judgement of the
 /// chosen one then settles.
 constexpr size_t kWaysEachUnit = 12;
-/// The best candidates judged whole, one after another, until one clears a unit.
-constexpr size_t kMostConfirmed = 3;
+/// The candidates judged whole, one after another, until one clears a unit: this many of the best, and the
+/// best spot of each other unit.
+constexpr size_t kBestConfirmed = 3;
 /// The failing ways told apart by unit at a time, between readings of the clock.
 constexpr size_t kIndexedAtOnce = 256;
 
@@ -162,8 +163,14 @@ void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const W
                                                                      other.option.price,
                                                                      std::abs(other.x - middle));
         });
-        ranked.assign(tried.begin(),
-                      tried.begin() + static_cast<long>(std::min(tried.size(), kMostConfirmed)));
+        // The best few, and the best spot of each other unit, so that a unit that clears less on the failing
+        // ways alone is judged whole too.
+        ranked.clear();
+        for (const Tried& candidate : tried) {
+            const bool judged = std::ranges::any_of(
+                ranked, [&candidate](const Tried& one) { return one.option == candidate.option; });
+            if (ranked.size() < kBestConfirmed || !judged) ranked.push_back(candidate);
+        }
         phase = Phase::Confirming;
     }
     while (phase == Phase::Confirming && left() > std::chrono::nanoseconds::zero()) {

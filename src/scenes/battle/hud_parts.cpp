@@ -87,7 +87,14 @@ private:
         GameObject& unit =
             radar ? pools.GetRadarPreview({spot.x, 0}) : pools.GetAntiAir(spot.unit.level, {spot.x, 0});
         if (!radar) ShowRange(unit, true);
-        // Translucent, over a teal mark on the ground.
+        // Translucent and teal, over a teal mark on the ground; what shades a battery as it reloads would
+        // paint it over.
+        for (const auto& part : unit.components()) {
+            if (auto* shade = dynamic_cast<Flourish*>(part.get()); shade && shade->enabled()) {
+                shade->SetEnabled(false);
+                stilled.emplace_back(shade);
+            }
+        }
         unit.ForEach<SpriteRenderer>([this](SpriteRenderer& look) {
             looks.emplace_back(&look, look.color);
             look.color = theme::kTeal.withAlpha(0.6f);
@@ -100,6 +107,8 @@ private:
         if (!ghost) return;
         for (const auto& [look, color] : looks) look->color = color;
         looks.clear();
+        for (Flourish* shade : stilled) shade->SetEnabled(true);
+        stilled.clear();
         if (shown && shown->unit.kind != UnitKind::Radar) ShowRange(*ghost, false);
         PlayControler::Instance()->Release(*ghost);
         ghost = {};
@@ -110,6 +119,7 @@ private:
     std::optional<AdviceSpot> shown;
     Handle<GameObject> ghost;
     std::vector<std::pair<SpriteRenderer*, Color>> looks;
+    std::vector<Flourish*> stilled;
 };
 
 /// A line with figures is set as text, so that it follows the language only as it is made again.
