@@ -137,6 +137,27 @@ bool MendSearch::ConfirmNext(const Defence& defence, const Wave& wave, const Fir
     return !ranked.empty();
 }
 
+void MendSearch::Rank() {
+    // One that the money in hand pays comes first; then those that clear the most, the cheapest, and the
+    // nearest to what falls.
+    float middle = 0;
+    for (const Defender* unit : falling)
+        middle += unit->object().position().x / static_cast<float>(falling.size());
+    std::ranges::sort(tried, [middle](const Tried& one, const Tried& other) {
+        return std::tuple(!one.option.affordable, -one.cleared, one.option.price, std::abs(one.x - middle)) <
+               std::tuple(!other.option.affordable, -other.cleared, other.option.price,
+                          std::abs(other.x - middle));
+    });
+    // The best few, and the best spot of each other unit, so that a unit that clears less on the failing
+    // ways alone is judged whole too.
+    ranked.clear();
+    for (const Tried& candidate : tried) {
+        const bool judged = std::ranges::any_of(
+            ranked, [&candidate](const Tried& one) { return one.option == candidate.option; });
+        if (ranked.size() < kBestConfirmed || !judged) ranked.push_back(candidate);
+    }
+}
+
 void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const Wave& wave,
                         const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
@@ -152,25 +173,7 @@ void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const W
     }
     while (phase == Phase::Trying && left() > std::chrono::nanoseconds::zero()) {
         if (TryNext(defence, probe)) continue;
-        // The candidates that clear the most come first; of those, one that can be paid, then the cheapest,
-        // then the nearest to what falls.
-        float middle = 0;
-        for (const Defender* unit : falling)
-            middle += unit->object().position().x / static_cast<float>(falling.size());
-        std::ranges::sort(tried, [middle](const Tried& one, const Tried& other) {
-            return std::tuple(!one.option.affordable, -one.cleared, one.option.price,
-                              std::abs(one.x - middle)) < std::tuple(!other.option.affordable, -other.cleared,
-                                                                     other.option.price,
-                                                                     std::abs(other.x - middle));
-        });
-        // The best few, and the best spot of each other unit, so that a unit that clears less on the failing
-        // ways alone is judged whole too.
-        ranked.clear();
-        for (const Tried& candidate : tried) {
-            const bool judged = std::ranges::any_of(
-                ranked, [&candidate](const Tried& one) { return one.option == candidate.option; });
-            if (ranked.size() < kBestConfirmed || !judged) ranked.push_back(candidate);
-        }
+        Rank();
         phase = Phase::Confirming;
     }
     while (phase == Phase::Confirming && left() > std::chrono::nanoseconds::zero()) {

@@ -99,6 +99,8 @@ private:
     /// Reads the base with the next candidate, or flies one failing way more with it; false once all are
     /// tried.
     bool TryNext(const Defence& defence, const FireControlProbe& probe);
+    /// Puts the candidates tried in the order in which they are judged whole.
+    void Rank();
     /// Judges the best untried candidate whole; false once none is left.
     bool ConfirmNext(const Defence& defence, const Wave& wave, const FireControlProbe& probe,
                      std::chrono::nanoseconds budget);
