@@ -252,15 +252,13 @@ void Verdict::Add(const Defender& unit, Breach breach) {
 /// it stands, where its colliding parts are, how they are scaled and which are shown (a radar's rings grow
 /// and appear with its range), each battery's range, level and reload; and the wave.
 struct CoverWatch::Grounds {
-    Grounds(const Defence& defence, Wave coming) : wave(std::move(coming)) {
+    Grounds(const Defence& defence, Wave coming, MeetingParts& meeting) : wave(std::move(coming)) {
         for (const Defender* unit : defence.units()) {
             units.emplace_back(unit, unit->placing());
             const GameObject& body = unit->object();
             const Vec2 at = body.position();
             figures.insert(figures.end(), {at.x, at.y, body.localScale.x, body.localScale.y});
-            for (const auto& part : body.children()) {
-                // Only the parts that meet missiles: a sign over the unit may bob as it likes.
-                if (!part->Find<Collider>()) continue;
+            for (const GameObject* part : meeting.of(body)) {
                 figures.insert(figures.end(),
                                {part->localPosition.x, part->localPosition.y, part->localScale.x,
                                 part->localScale.y, part->activeSelf() ? 1.0f : 0.0f});
@@ -278,6 +276,19 @@ struct CoverWatch::Grounds {
     std::vector<float> figures;
     Wave wave;
 };
+
+const std::vector<const GameObject*>& CoverWatch::MeetingParts::of(const GameObject& body) {
+    Known& known = parts[&body];
+    // An object made anew where another stood would not have its parts.
+    if (known.children != body.childCount()) {
+        known = {body.childCount(), {}};
+        // Only the parts that meet missiles: a sign over the unit may bob as it likes.
+        for (const auto& part : body.children()) {
+            if (part->Find<Collider>()) known.meeting.push_back(part.get());
+        }
+    }
+    return known.meeting;
+}
 
 /// The base as it was read for a judgement that is yet to be set up.
 struct CoverWatch::Reread {
@@ -592,7 +603,7 @@ CoverWatch::~CoverWatch() = default;
 void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProbe& probe,
                         std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
-    Grounds grounds(defence, std::move(wave));
+    Grounds grounds(defence, std::move(wave), meeting);
     const bool setUp = !underWay || underWay->grounds != grounds;
     if (setUp) {
         // The base is read in one picture and its judgement is set up in the next, so that neither picture

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/records/campaign_data.h"
@@ -148,9 +149,22 @@ public:
 
 private:
     struct Grounds;
+    /// The parts of each unit's object that carry a collider, looked up once: a pooled unit keeps its parts.
+    class MeetingParts {
+    public:
+        const std::vector<const GameObject*>& of(const GameObject& body);
+
+    private:
+        struct Known {
+            int children = -1;
+            std::vector<const GameObject*> meeting;
+        };
+        std::unordered_map<const GameObject*, Known> parts;
+    };
     struct Reread;
     struct Judgement;
 
+    MeetingParts meeting;
     std::unique_ptr<Reread> reread;
     std::unique_ptr<Judgement> underWay;
     /// Replaced judgements whose flights are still being freed.
