@@ -919,6 +919,10 @@ TEST_F(DuelCoverTest, JudgesToFallWhatRealMissilesStrikeBetweenItsSamplesOnEithe
         // Once judged to hold when the judgement's bound on steps cut its halving short before it came to
         // them: the radar, by missiles that land just ahead of it, between samples that all hold.
         {"D4", {{7.44f}, {14.12f}, {18.31f}}, 1, speed, {20.4f, 20.64f}, 0.04f, {30, 32}},
+        // A tall building with the battery behind it, by the highest missiles that land about fifteen units
+        // beyond it: only the reach of the flattest ways takes their landings in, though they are not the
+        // flattest themselves.
+        {"D5", {{}, {13.95f}, {25.66f}, {}, {15.51f}}, 1, speed, {0.3f, 0.7f}, 0.1f, {39, 40}},
     };
     for (const Lapse& lapse : lapses) {
         const Sweep band = Finely(lapse.aims, lapse.aimStep, lapse.apexes, lapse.speed, lapse.level);
