@@ -1,6 +1,8 @@
 // The measures of the battlefield, in world units. The ground line is y = 0.
 #pragma once
 
+#include "core/records/battle_side.h"
+
 namespace skarnwall::field {
 
 /// One screen of field. A duel's field is twice as wide.
@@ -15,5 +17,10 @@ inline constexpr float kStripWidth = 40;
 inline constexpr float kViewMargin = 2;
 /// What the camera shows across when it is not zoomed in.
 inline constexpr float kViewWidth = kWidth + 2 * kViewMargin;
+
+/// Where a duel side's strip begins: at its own end of the field.
+constexpr float StripStart(BattleSide side) {
+    return side == BattleSide::Left ? 0 : kDuelWidth - kStripWidth;
+}
 
 }  // namespace skarnwall::field

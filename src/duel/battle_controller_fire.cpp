@@ -72,7 +72,7 @@ std::vector<Threat> BattleController::ThreatsTo(const PlayerState& defender) con
     // Missiles of the first level, and of every level that a battery stands for.
     const int highest = std::max(1, defender.defence().highestBattery());
     // The enemy may tap any point of the strip.
-    const float strip = defender.side == BattleSide::Left ? 0 : field::kDuelWidth - field::kStripWidth;
+    const float strip = field::StripStart(defender.side);
     std::vector<Threat> threats;
     for (int level = 1; level <= std::min(highest, kMissileLevels); ++level) {
         const FlightRange& flight = AttackFlight(level);

@@ -23,11 +23,12 @@ struct UnitInfo {
 
     /// What one more costs: nothing while free placements are left.
     Decimal nextCost() const { return aid != 0 ? Decimal() : cost; }
-    /// One more can be placed now: it is free or paid for, and the limit, if any, is not reached. A limit can
-    /// fall below the count in the two-sided battle.
-    bool CanPlaceAnother(Decimal balance) const {
-        return (aid != 0 || balance >= cost) && (limit == 0 || count < limit);
-    }
+    /// One more is free, or that balance pays for it.
+    bool Affords(Decimal balance) const { return aid != 0 || balance >= cost; }
+    /// The limit, if any, is reached. A limit can fall below the count in the two-sided battle.
+    bool AtLimit() const { return limit != 0 && count >= limit; }
+    /// One more can be placed now.
+    bool CanPlaceAnother(Decimal balance) const { return Affords(balance) && !AtLimit(); }
 
     bool operator==(const UnitInfo&) const = default;
 };

@@ -56,9 +56,7 @@ AdviceLine BaseAdvice(PlayerState& side) {
         .balance = side.balance,
         .mostRadars = side.radar.limit,
         .unstocked = Unstocked(side, highestThreat),
-        .strip = side.side == BattleSide::Left
-                     ? Span{0, field::kStripWidth}
-                     : Span{field::kDuelWidth - field::kStripWidth, field::kDuelWidth},
+        .strip = {field::StripStart(side.side), field::StripStart(side.side) + field::kStripWidth},
         .side = side.side,
         .profile = &side.systemDataUpgrade,
         .mend = [&side](const MendAsk& ask) { return &BattleController::Instance()->FollowMend(side, ask); }};

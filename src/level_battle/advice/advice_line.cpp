@@ -40,15 +40,17 @@ std::string_view WhereKey(const Defence& defence, float x, std::optional<BattleS
 /// What the search may try: a battery of each level on sale, and a radar, within their rows' limits.
 MendAsk AskOf(const BaseFacts& base) {
     MendAsk ask{.strip = base.strip, .side = base.side, .profile = base.profile};
-    const auto offer = [&](UnitChoice unit, const UnitInfo& row, int limit) {
-        if (limit != 0 && row.count >= limit) return;
-        ask.options.push_back({unit, row.nextCost(), row.aid != 0 || base.balance >= row.cost});
+    const auto offer = [&](UnitChoice unit, const UnitInfo& row) {
+        if (!row.AtLimit()) ask.options.push_back({unit, row.nextCost(), row.Affords(base.balance)});
     };
     for (int level = 1; level <= kMissileLevels; ++level) {
         const LockableUnitInfo& row = base.rows.antiAir(level);
-        if (row.unlocked) offer({UnitKind::AntiAir, level}, row, row.limit);
+        if (row.unlocked) offer({UnitKind::AntiAir, level}, row);
     }
-    offer({UnitKind::Radar, 0}, base.rows.radar, base.mostRadars);
+    // The battle, not the row, says how many radars may stand.
+    UnitInfo radar = base.rows.radar;
+    radar.limit = base.mostRadars;
+    offer({UnitKind::Radar, 0}, radar);
     return ask;
 }
 
@@ -98,7 +100,9 @@ std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defe
 
 std::vector<MarkedUnit> Marked(const Verdict& verdict, const Defence& defence) {
     std::vector<MarkedUnit> marked;
-    for (const Defender* unit : Falling(verdict, defence)) marked.push_back({unit, verdict.of(*unit)});
+    for (const Defender* unit : defence.units()) {
+        if (const Breach cause = verdict.of(*unit); cause != Breach::None) marked.push_back({unit, cause});
+    }
     return marked;
 }
 

@@ -61,16 +61,16 @@ ForeseenField::ForeseenField(const Defence& defence, FireControlProbe fireContro
     const LayerMatrix& layers = engine.physics.layers;
     const Reading reading{layers, layers.id(probe.missileLayer), layers.id(contact::kAttackMissileRadius),
                           layers.id(probe.sightingLayer)};
-    const auto take = [&](const Collider& collider, const Defender* ours) { Read(collider, ours, reading); };
     engine.physics.ForEachCollider([&](Collider& collider) {
         const auto* unit = collider.object().FindInParents<Defender>();
-        take(collider, unit && std::ranges::binary_search(units, unit) ? unit : nullptr);
+        Read(collider, unit && std::ranges::binary_search(units, unit) ? unit : nullptr, reading);
     });
     // A unit supposed where a mend would place it is not out in the world: its colliders are read off it, as
     // they will be once it is placed.
     for (const Defender* unit : units) {
         if (unit->object().active()) continue;
-        ForEachShownCollider(unit->object(), [&](const Collider& collider) { take(collider, unit); });
+        ForEachShownCollider(unit->object(),
+                             [&](const Collider& collider) { Read(collider, unit, reading); });
     }
     std::ranges::stable_sort(obstacles, {},
                              [](const Obstacle& obstacle) { return obstacle.shape.bounds.min.x; });
