@@ -1,6 +1,7 @@
 // Runs a duel: both sides and the bot, the clock that pays them, their launches, fire control and the end.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "battlefield/battle_hooks.h"
@@ -126,8 +127,15 @@ public:
     CoverWatch& FollowCover(const PlayerState& defender);
     /// Searches on, for a picture's share, for a mend of the side's base as last judged.
     const MendSearch& FollowMend(const PlayerState& defender, const MendAsk& ask);
+    /// As a side's line reads them before a picture: the judgement and the search as far as they have come,
+    /// for the base as it stands, and followed on after the picture.
+    const CoverWatch& WatchCover(const PlayerState& defender);
+    const MendSearch& WatchMend(const PlayerState& defender, const MendAsk& ask);
+    /// Judges on, and searches on, for what the lines read before the picture, while it is put on the
+    /// screen.
+    void AfterDraw() override;
     const CoverWatch& coverWatch(const PlayerState& defender) const {
-        return covers.at(defender.side == BattleSide::Left ? 0 : 1);
+        return covers.at(SideAt(defender.side));
     }
     static void UseAntiAirMissile(int level, PlayerState& state) { state.UseAntiAirMissile(level); }
     /// The share of the missile's remaining flight time that its interceptor gets.
@@ -144,9 +152,14 @@ private:
     std::optional<PlayerState> left;
     std::optional<PlayerState> right;
     bool ended = false;
+    /// Where a side's entry stands in the arrays below.
+    static size_t SideAt(BattleSide side) { return side == BattleSide::Left ? 0 : 1; }
     /// The left side's and the right's.
     std::array<CoverWatch, 2> covers;
     std::array<MendSearch, 2> mends;
+    /// What each side's line read before the picture, to follow after it.
+    std::array<bool, 2> coverWatched{};
+    std::array<std::optional<MendAsk>, 2> mendAsked;
 };
 
 }  // namespace skarnwall

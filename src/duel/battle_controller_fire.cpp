@@ -1,4 +1,6 @@
 // The launching of attack missiles, and the fire control that answers them.
+#include <utility>
+
 #include "battlefield/attackers/attack_missile_pve.h"
 #include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
@@ -98,12 +100,12 @@ FireControlProbe BattleController::CoverProbe(const PlayerState& defender) {
 }
 
 const Verdict& BattleController::CoverOf(const PlayerState& defender) {
-    CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
+    CoverWatch& watch = covers.at(SideAt(defender.side));
     return watch.Settle(defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender));
 }
 
 CoverWatch& BattleController::FollowCover(const PlayerState& defender) {
-    CoverWatch& watch = covers.at(defender.side == BattleSide::Left ? 0 : 1);
+    CoverWatch& watch = covers.at(SideAt(defender.side));
     // The enemy fires when it will: its launches are not known ahead.
     watch.Follow(defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender), kDuelJudgingPerPicture);
     return watch;
@@ -121,8 +123,35 @@ float BattleController::fastRate(float speed, float seconds) const {
     return Clamp01(1 - urgency * (haste * 0.4f - allowance));
 }
 
+const CoverWatch& BattleController::WatchCover(const PlayerState& defender) {
+    const size_t side = SideAt(defender.side);
+    covers.at(side).Look(defender.defence(), {ThreatsTo(defender)});
+    coverWatched.at(side) = true;
+    return covers.at(side);
+}
+
+const MendSearch& BattleController::WatchMend(const PlayerState& defender, const MendAsk& ask) {
+    const size_t side = SideAt(defender.side);
+    // Searches nothing: only starts over for a new verdict or ask.
+    mends.at(side).Follow(covers.at(side), defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender),
+                          ask, {});
+    mendAsked.at(side) = ask;
+    return mends.at(side);
+}
+
+void BattleController::AfterDraw() {
+    for (const BattleSide side : {BattleSide::Left, BattleSide::Right}) {
+        const size_t at = SideAt(side);
+        if (!std::exchange(coverWatched.at(at), false)) continue;
+        const PlayerState& defender = GetPlayer(side);
+        FollowCover(defender);
+        if (const std::optional<MendAsk> ask = std::exchange(mendAsked.at(at), std::nullopt))
+            FollowMend(defender, *ask);
+    }
+}
+
 const MendSearch& BattleController::FollowMend(const PlayerState& defender, const MendAsk& ask) {
-    const size_t side = defender.side == BattleSide::Left ? 0 : 1;
+    const size_t side = SideAt(defender.side);
     MendSearch& search = mends.at(side);
     // The picture's budget is shared with the judgement, which has just been followed.
     const CoverWatch& watch = covers.at(side);

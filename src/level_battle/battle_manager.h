@@ -1,6 +1,8 @@
 // Runs the campaign level that the menu has chosen, from set-up to result. Its waves are in battle_waves.cpp.
 #pragma once
 
+#include <optional>
+
 #include "core/records/campaign_data.h"
 #include "level_battle/advice/mend_search.h"
 #include "level_battle/base/base_manager.h"
@@ -70,6 +72,12 @@ public:
     CoverWatch& FollowCover();
     /// Searches on, for a picture's share, for a mend of the base as last judged.
     const MendSearch& FollowMend(const MendAsk& ask);
+    /// As the line reads them before a picture: the judgement and the search as far as they have come, for
+    /// the base as it stands, and followed on after the picture.
+    const CoverWatch& WatchCover();
+    const MendSearch& WatchMend(const MendAsk& ask);
+    /// Judges on, and searches on, for what the line read before the picture, while it is put on the screen.
+    void AfterDraw() override;
     const CoverWatch& coverWatch() const { return cover; }
     /// How a judgement of the base asks fire control.
     FireControlProbe CoverProbe();
@@ -107,6 +115,9 @@ private:
 
     CoverWatch cover;
     MendSearch mends;
+    /// What the line read before the picture, to follow after it.
+    bool coverWatched = false;
+    std::optional<MendAsk> mendAsked;
     /// The pause between a cleared wave and the next is running.
     bool waitingNextStep = false;
     /// Every attack of the wave has been launched.

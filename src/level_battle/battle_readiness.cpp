@@ -1,4 +1,6 @@
 // Whether the base that the player has laid out, and its magazines, would hold against the wave.
+#include <utility>
+
 #include "battlefield/attackers/attack_missile.h"
 #include "battlefield/contact_names.h"
 #include "battlefield/defenders/anti_air.h"
@@ -69,6 +71,25 @@ const MendSearch& BattleManager::FollowMend(const MendAsk& ask) {
     mends.Follow(cover, defence(), ComingWave(), CoverProbe(), ask,
                  kLevelJudgingPerPicture - cover.lastFollowed());
     return mends;
+}
+
+const CoverWatch& BattleManager::WatchCover() {
+    cover.Look(defence(), ComingWave());
+    coverWatched = true;
+    return cover;
+}
+
+const MendSearch& BattleManager::WatchMend(const MendAsk& ask) {
+    // Searches nothing: only starts over for a new verdict or ask.
+    mends.Follow(cover, defence(), ComingWave(), CoverProbe(), ask, {});
+    mendAsked = ask;
+    return mends;
+}
+
+void BattleManager::AfterDraw() {
+    if (!std::exchange(coverWatched, false)) return;
+    FollowCover();
+    if (const std::optional<MendAsk> ask = std::exchange(mendAsked, std::nullopt)) FollowMend(*ask);
 }
 
 ByLevel<int> BattleManager::MissilesAhead() const {

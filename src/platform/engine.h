@@ -57,6 +57,9 @@ public:
     void RunFrame();
     /// Replaces the list's picture by the present one. `outputSize` has the shape of the screen.
     void Draw(DrawList& list, Vec2 outputSize);
+    /// Once the picture is handed to the screen and while it is put there: the work that it need not wait
+    /// for. Whoever shows pictures calls it after each.
+    void AfterDraw() { world.FollowDrawing(); }
 
     /// Runs a handler so that its error stops nothing else.
     template <typename Handler>

@@ -10,14 +10,20 @@
 namespace skarnwall {
 namespace {
 
-/// The line once the judgement of the base and the search for its mend are finished.
+/// The line once the judgement of the base and the search for its mend are finished, each picture's read
+/// before it and judged on after it.
 AdviceLine Settled() {
     BattleController& duel = *BattleController::Instance();
     PlayerState& own = duel.LocalPlayer();
     duel.CoverOf(own);
-    AdviceLine line = BaseAdvice(own);
+    const auto shown = [&duel, &own] {
+        AdviceLine line = BaseAdvice(own);
+        duel.AfterDraw();
+        return line;
+    };
+    AdviceLine line = shown();
     for (int picture = 0; picture < 10'000 && line.mendKey == "advice_mend_searching"; ++picture)
-        line = BaseAdvice(own);
+        line = shown();
     return line;
 }
 

@@ -27,9 +27,9 @@ protected:
     /// moment after a change.
     static AdviceLine settled() {
         battle().BaseCover();
-        AdviceLine line = LevelAdvice(battle());
+        AdviceLine line = ShownLine();
         for (int picture = 0; picture < 10'000 && line.mendKey == "advice_mend_searching"; ++picture)
-            line = LevelAdvice(battle());
+            line = ShownLine();
         return line;
     }
     /// The line without the units that it marks.
@@ -135,15 +135,15 @@ TEST_F(LevelAdviceTest, SaysItIsCheckingUntilTheBaseAsItStandsIsJudged) {
         for (const float x : shown.buildings) AddBuilding(1, x);
         AddBattery(1, shown.battery);
         battle().rows.antiAirMissile(1).count = 10;
-        for (int picture = 0; picture < 1000 && LevelAdvice(battle()).key == "advice_judging"; ++picture) {
+        for (int picture = 0; picture < 1000 && ShownLine().key == "advice_judging"; ++picture) {
         }
         // The radar placed last: from its first picture on, the line says that it is judging, and marks
         // nothing until it has judged the base as it stands.
         AddRadar(shown.radar);
-        AdviceLine line = LevelAdvice(battle());
+        AdviceLine line = ShownLine();
         for (int picture = 0; picture < 1000 && line.key == "advice_judging"; ++picture) {
             EXPECT_THAT(line.marked, testing::IsEmpty());
-            line = LevelAdvice(battle());
+            line = ShownLine();
         }
         EXPECT_EQ(line.key, shown.judged);
     }

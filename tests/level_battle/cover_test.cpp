@@ -18,6 +18,7 @@
 #include "duel/battle_controller.h"
 #include "level_battle/advice/advice_line.h"
 #include "level_battle/advice/level_advice.h"
+#include "level_battle/advice/mend_search.h"
 #include "platform/timing/clock.h"
 #include "support/duel_test.h"
 #include "support/level_test.h"
@@ -460,9 +461,9 @@ TEST_F(LevelCoverTest, OffersOnlyAMendThatRealMissilesNoLongerBreakThrough) {
         Place(layout);
         battle().balance = 1000;
         const Verdict before = battle().BaseCover();
-        AdviceLine line = LevelAdvice(battle());
+        AdviceLine line = ShownLine();
         for (int picture = 0; picture < 10'000 && line.mendKey == "advice_mend_searching"; ++picture)
-            line = LevelAdvice(battle());
+            line = ShownLine();
         ASSERT_TRUE(line.spot) << line.key;
         ASSERT_GE(line.spot->x, 0);
         ASSERT_LE(line.spot->x, field::kStripWidth);
@@ -484,6 +485,26 @@ TEST_F(LevelCoverTest, OffersOnlyAMendThatRealMissilesNoLongerBreakThrough) {
         ASSERT_FALSE(cleared.empty()) << "the mend clears none of " << Names(falling, defence());
         for (const Defender* unit : cleared) ExpectNoLongerStruck(*unit, before);
     }
+}
+
+TEST_F(LevelCoverTest, OffersNoMendFoundForTheBaseAsItStoodBeforeWhileTheNewOneIsJudged) {
+    Wave(0.5f);
+    Place({{12}, {22}, {30}});
+    const MendAsk ask{.options = {{{UnitKind::AntiAir, 1}, battle().rows.antiAir(1).cost, true}},
+                      .strip = {0, field::kStripWidth}};
+    CoverWatch watch;
+    MendSearch search;
+    watch.Settle(defence(), battle().ComingWave(), battle().CoverProbe());
+    search.Settle(watch, defence(), battle().ComingWave(), battle().CoverProbe(), ask);
+    ASSERT_TRUE(search.done());
+    ASSERT_TRUE(search.found());
+    AddBuilding(1, 3);
+    // Begun anew, and not yet judged.
+    watch.Follow(defence(), battle().ComingWave(), battle().CoverProbe(), std::chrono::nanoseconds(1));
+    ASSERT_EQ(watch.judged(), nullptr);
+    search.Follow(watch, defence(), battle().ComingWave(), battle().CoverProbe(), ask,
+                  std::chrono::nanoseconds::max());
+    EXPECT_FALSE(search.done()) << "the mend of the base before is still offered";
 }
 
 TEST_F(LevelCoverTest, FindsTheGapBetweenTwoBatteriesThatFailAtOppositeEndsOfTheRange) {
@@ -730,7 +751,10 @@ TEST_F(LevelCoverTest, SpreadsItsWorkOverPicturesAndHasNoVerdictWhileItJudges) {
     EXPECT_GT(pictures, 2);
     EXPECT_TRUE(watch.judged()->holds());
 
+    // The line reads the watch before a picture, and the judging follows after it.
     battery.object().SetPosition({kBattery - 20, 0});
+    watch.Look(defence(), battle().ComingWave());
+    EXPECT_EQ(watch.known(), nullptr) << "a verdict of the base as it stood before, before any judging";
     picture();
     EXPECT_EQ(watch.judged(), nullptr) << "a verdict of the base as it stood before";
     while (!watch.judged()) picture();

@@ -281,7 +281,12 @@ protected:
             // finished.
             BattleManager::Instance()->BaseCover();
             driver().Until(
-                [] { return LevelAdvice(*BattleManager::Instance()).mendKey != "advice_mend_searching"; },
+                [] {
+                    BattleManager& battle = *BattleManager::Instance();
+                    const AdviceLine line = LevelAdvice(battle);
+                    battle.AfterDraw();
+                    return line.mendKey != "advice_mend_searching";
+                },
                 "the mend");
             Then(fmt::format("the advice {} {}", gap.line, gap.mend), "wait 0.5");
             const AdviceLine line = LevelAdvice(*BattleManager::Instance());
@@ -393,7 +398,13 @@ protected:
             // As the line is a moment after the drops, once the judgement and the search for a mend have been
             // finished.
             duel.CoverOf(own);
-            driver().Until([&own] { return BaseAdvice(own).mendKey != "advice_mend_searching"; }, "the mend");
+            driver().Until(
+                [&own] {
+                    const AdviceLine line = BaseAdvice(own);
+                    BattleController::Instance()->AfterDraw();
+                    return line.mendKey != "advice_mend_searching";
+                },
+                "the mend");
             Then(fmt::format("the advice {} {}", gap.line, gap.mend), "wait 0.5");
             const AdviceLine line = BaseAdvice(own);
             EXPECT_EQ(line.key, gap.line);

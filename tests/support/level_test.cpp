@@ -8,8 +8,15 @@
 #include "battlefield/defenders/radar.h"
 #include "battlefield/placement/deployment.h"
 #include "core/scene_names.h"
+#include "level_battle/advice/level_advice.h"
 
 namespace skarnwall {
+
+AdviceLine LevelTest::ShownLine() {
+    AdviceLine line = LevelAdvice(battle());
+    battle().AfterDraw();
+    return line;
+}
 
 LevelTest::LevelTest() {
     level.level = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/play_controler.h"
+#include "level_battle/advice/advice_line.h"
 #include "level_battle/battle_manager.h"
 #include "support/game_test.h"
 
@@ -21,6 +22,8 @@ protected:
     void StartLevel();
 
     static BattleManager& battle() { return *BattleManager::Instance(); }
+    /// The advice line as a picture shows it: read before the picture, and judged on after.
+    static AdviceLine ShownLine();
     static PlayControler& root() { return *PlayControler::Instance(); }
 
     // Units that appear as a drop would place them.

@@ -103,8 +103,9 @@ void FirstLevelPictures(benchmark::State& state) {
             GameObject& radar = pools.GetRadar({layout.radar, 0});
             DeployRadar(radar, std::nullopt);
             battle.SpawnRadar(radar);
+            // As the line reads the judgement before a picture, which judges on after it.
             int pictures = 1;
-            while (!battle.FollowCover().known()) ++pictures;
+            for (; !battle.WatchCover().known(); ++pictures) battle.FollowCover();
             int& most = battle.coverWatch().known()->holds() ? mostToHold : mostToFall;
             most = std::max(most, pictures);
         }

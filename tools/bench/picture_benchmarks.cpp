@@ -61,15 +61,24 @@ struct Judging {
     int untilTold = 0;
 };
 
-/// Takes pictures until the line has judged the local side's base as it stands: their count and the longest
-/// of them, none if it never did.
+/// The watch of the local side's base as the line reads it in the next picture, untimed: the line shows what
+/// was judged before the picture, and judges on after it.
+const CoverWatch& AsTheLineReadsIt() {
+    BattleController& battle = *BattleController::Instance();
+    return battle.WatchCover(battle.LocalPlayer());
+}
+
+/// Takes pictures until one shows the line judging the local side's base as it stands: their count and the
+/// longest of them, none if it never did.
 std::optional<Judging> UntilJudged(Pictures& pictures) {
     Judging judging;
     while (judging.pictures < kMostPictures) {
+        const bool told = AsTheLineReadsIt().known() != nullptr;
+        const bool judged = AsTheLineReadsIt().settled();
         judging.longest = std::max(judging.longest, pictures.Take());
         ++judging.pictures;
-        if (judging.untilTold == 0 && LocalWatch().known()) judging.untilTold = judging.pictures;
-        if (LocalWatch().settled()) return judging;
+        if (judging.untilTold == 0 && told) judging.untilTold = judging.pictures;
+        if (judged) return judging;
     }
     return std::nullopt;
 }
@@ -121,8 +130,9 @@ void WorstSettled(benchmark::State& state) {
     AfterDrop(state, [&rejudged](Pictures& pictures, const Judging& judging) -> std::optional<double> {
         double longest = 0;
         for (int settled = 0; settled < judging.pictures;) {
+            const bool shown = AsTheLineReadsIt().settled();
             const double seconds = pictures.Take();
-            if (LocalWatch().settled()) {
+            if (shown && LocalWatch().settled()) {
                 longest = std::max(longest, seconds);
                 ++settled;
                 continue;

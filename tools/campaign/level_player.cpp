@@ -128,9 +128,16 @@ void LevelPlayer::CountLoss(const Defender& unit) {
 
 AdviceLine LevelPlayer::JudgedLine() {
     // As a quick player reads the line: the first one that it shows once it no longer says that it is judging
-    // the base. Each look judges on a picture's share, as the screen's own does.
+    // the base. Each look is a picture's, as the screen's own: the line is read before it, and judged on
+    // after.
     AdviceLine line;
-    driver.Until([&] { return (line = LevelAdvice(battle())).key != "advice_judging"; }, "the judged line");
+    driver.Until(
+        [&] {
+            line = LevelAdvice(battle());
+            battle().AfterDraw();
+            return line.key != "advice_judging";
+        },
+        "the judged line");
     return line;
 }
 

@@ -110,12 +110,14 @@ Bitmap Driver::Picture() {
     DrawList list;
     engine.Draw(list, engine.screenSize());
     Bitmap picture = Rasterise(list, game.graphics.textures(), engine.screenSize());
+    engine.AfterDraw();
     game.graphics.EndPicture();
     return picture;
 }
 
 void Driver::TakePicture() {
     engine.Draw(drawn, engine.screenSize());
+    engine.AfterDraw();
     game.graphics.EndPicture();
     ++picturesTaken;
     pacer.BeginPicture(pacer.nextPicture());

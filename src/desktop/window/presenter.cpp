@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "desktop/window/still_layers.h"
 #include "platform/log.h"
@@ -34,6 +35,11 @@ bool AllOpaque(const auto& colored) {
 Presenter::Presenter(SDL_Window& window)
     : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    // A GL driver, a software one above all, draws what it is handed once it is flushed, and then on its own
+    // threads until the picture is presented.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Vec2 Presenter::outputSize() const {
@@ -43,7 +49,7 @@ Vec2 Presenter::outputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Presenter::Show(const DrawList& list, const TextureSources& sources, Rect area) {
+void Presenter::Hand(const DrawList& list, const TextureSources& sources, Rect area) {
     ++picture;
     const Vec2 output = outputSize();
     std::vector<bool> nowStill = area == lastArea && output == lastOutput
@@ -60,14 +66,18 @@ void Presenter::Show(const DrawList& list, const TextureSources& sources, Rect a
     DrawBatches(list, sources, false);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
-    SDL_RenderPresent(renderer.get());
-
-    std::erase_if(textures, [this](const auto& entry) {
-        return !entry.second.resident && picture - entry.second.lastPicture > kPicturesKept;
-    });
+    SDL_RenderFlush(renderer.get());
+    if (flush) flush();
     last = list;
     lastArea = area;
     lastOutput = output;
+}
+
+void Presenter::Present() {
+    SDL_RenderPresent(renderer.get());
+    std::erase_if(textures, [this](const auto& entry) {
+        return !entry.second.resident && picture - entry.second.lastPicture > kPicturesKept;
+    });
 }
 
 void Presenter::ForgetTextures() {

@@ -22,7 +22,14 @@ public:
     Vec2 outputSize() const;
 
     /// `area` is where the list's picture goes, in pixels from the top left; the rest is black.
-    void Show(const DrawList& list, const TextureSources& sources, Rect area);
+    void Show(const DrawList& list, const TextureSources& sources, Rect area) {
+        Hand(list, sources, area);
+        Present();
+    }
+    /// Hands the list's picture to the graphics driver, which draws it while the caller goes on, until
+    /// `Present` puts it on the screen.
+    void Hand(const DrawList& list, const TextureSources& sources, Rect area);
+    void Present();
     /// For when the graphics driver has lost them.
     void ForgetTextures();
 
@@ -47,6 +54,10 @@ private:
     Texture Upload(const TextureSource& source);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    /// Where the driver draws only what is flushed to it, its flush, so that it draws while the game goes
+    /// on; null where it needs none.
+    using Flush = void (*)();
+    Flush flush = nullptr;
     std::unordered_map<TextureId, Texture> textures;
     std::int64_t picture = 0;
 

@@ -109,11 +109,15 @@ Vec2 Window::viewPoint(int x, int y) const {
 void Window::Show(DesktopGame& game) {
     const Rect area = FitView(view, output.outputSize());
     game.engine().Draw(list, area.size());
-    if (!valid || list != shown) {
-        output.Show(list, game.graphics.textures(), area);
+    const bool changed = !valid || list != shown;
+    if (changed) {
+        output.Hand(list, game.graphics.textures(), area);
         std::swap(list, shown);
         valid = true;
     }
+    // While the driver draws the picture.
+    game.engine().AfterDraw();
+    if (changed) output.Present();
     game.graphics.EndPicture();
 }
 

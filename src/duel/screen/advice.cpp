@@ -59,9 +59,9 @@ AdviceLine BaseAdvice(PlayerState& side) {
         .strip = {field::StripStart(side.side), field::StripStart(side.side) + field::kStripWidth},
         .side = side.side,
         .profile = &side.systemDataUpgrade,
-        .mend = [&side](const MendAsk& ask) { return &BattleController::Instance()->FollowMend(side, ask); }};
+        .mend = [&side](const MendAsk& ask) { return &BattleController::Instance()->WatchMend(side, ask); }};
     const auto judge = [&side]() -> const Verdict* {
-        return BattleController::Instance()->FollowCover(side).known();
+        return BattleController::Instance()->WatchCover(side).known();
     };
     if (auto gap = BaseGap(base, judge, gaps)) return *std::move(gap);
     if (base.unstocked) return *base.unstocked;

@@ -43,8 +43,8 @@ AdviceLine LevelAdvice(BattleManager& battle) {
                              .balance = battle.balance,
                              .mostRadars = BaseManager::kMostRadars,
                              .strip = {0, field::kStripWidth},
-                             .mend = [&battle](const MendAsk& ask) { return &battle.FollowMend(ask); }};
-        const auto judge = [&battle]() -> const Verdict* { return battle.FollowCover().known(); };
+                             .mend = [&battle](const MendAsk& ask) { return &battle.WatchMend(ask); }};
+        const auto judge = [&battle]() -> const Verdict* { return battle.WatchCover().known(); };
         if (auto gap = BaseGap(base, judge, kGaps)) return *std::move(gap);
     }
     if (const auto shortfall = FindShortfall(ahead, battle.RoundsAtHand())) {

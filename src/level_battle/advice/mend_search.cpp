@@ -162,11 +162,15 @@ void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const W
                         const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
     const Verdict* verdict = watch.judged();
-    if (!verdict) return;
     if (judgement != watch.judgementsBegun() || !(asked == ask)) {
+        if (!verdict) {
+            phase = Phase::Waiting;
+            return;
+        }
         judgement = watch.judgementsBegun();
         Start(*verdict, ask);
     }
+    if (!verdict) return;
     const auto left = [&] { return budget - (std::chrono::steady_clock::now() - start); };
     while (phase == Phase::Indexing && left() > std::chrono::nanoseconds::zero()) {
         if (!IndexNext()) phase = falling.empty() ? Phase::Done : Phase::Trying;

@@ -46,7 +46,8 @@ struct MendAsk {
 class MendSearch {
 public:
     /// Searches on for about `budget`, for the verdict of the base that `watch` has judged, starting over
-    /// when that verdict or what is asked is not that of the search under way.
+    /// when that verdict or what is asked is not that of the search under way; until `watch` has that
+    /// verdict, it is not done.
     void Follow(const CoverWatch& watch, const Defence& defence, const Wave& wave,
                 const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget);
     /// Searches to the end.
@@ -61,7 +62,8 @@ public:
     static std::vector<float> SpotsOf(Span strip);
 
 private:
-    enum class Phase { Indexing, Trying, Confirming, Done };
+    /// Waiting: for the verdict of a base that has changed since the search, which tells nothing of it.
+    enum class Phase { Waiting, Indexing, Trying, Confirming, Done };
     struct Tried {
         MendOption option;
         float x = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <limits>
-#include <map>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 
 #include "battlefield/defenders/anti_air.h"
@@ -53,9 +53,11 @@ constexpr float kStepsOfTiming = 1;
 constexpr size_t kMostRefusals = 3;
 /// Missiles so close together that this many batteries must answer them in turn are judged, and no more.
 constexpr size_t kMostInASalvo = 3;
-/// The flights of replaced judgements freed in a picture: freeing the tens of thousands of a duel's at once
-/// would take a millisecond.
-constexpr size_t kShedPerPicture = 2000;
+/// The flights and failures of a replaced judgement freed between two looks at the clock: freeing the tens of
+/// thousands of a duel's at once would take a millisecond.
+constexpr size_t kShedAtOnce = 200;
+/// Boxes judged by the flights in hand between two looks at the clock.
+constexpr int kBoxesAtOnce = 256;
 
 /// A range of a way, cut into `parts` equal parts; a single value for none.
 struct Axis {
@@ -132,6 +134,36 @@ struct Corner {
     Outcome way;
     std::vector<Outcome> across;
 };
+
+/// A flight as a judgement asks for it: each is flown once. Its digest is worked out once, since the maps of
+/// flights weigh it at every look-up.
+struct Flight {
+    Flight(const Shot& shot, Without without) : shot(shot), without(std::move(without)) {
+        const auto mix = [this](std::uint64_t value) {
+            digest = (digest ^ value) * 0x9e3779b97f4a7c15;
+            digest ^= digest >> 29;
+        };
+        for (const float figure : {shot.launch.x, shot.launch.y, shot.aimX, shot.apex, shot.topSpeed})
+            mix(std::bit_cast<std::uint32_t>(figure));
+        mix(static_cast<std::uint64_t>(shot.mach));
+        mix(static_cast<std::uint64_t>(this->without.refusals));
+        for (const AntiAir* battery : this->without.reloading) mix(reinterpret_cast<std::uintptr_t>(battery));
+    }
+
+    bool operator==(const Flight& other) const {
+        return digest == other.digest && shot == other.shot && without == other.without;
+    }
+
+    Shot shot;
+    Without without;
+    std::uint64_t digest = 0;
+};
+
+struct FlightDigest {
+    size_t operator()(const Flight& flight) const noexcept { return flight.digest; }
+};
+
+using Flights = std::unordered_map<Flight, Fate, FlightDigest>;
 
 /// How far beyond a unit, away from the launch, a missile may land and still come down on the unit: as far
 /// back as its way runs lower than the unit's top. Its arch is `4 apex t (1 - t)` high, `t` of the `length`
@@ -247,6 +279,12 @@ void Verdict::Add(const Defender& unit, Breach breach) {
     }
 }
 
+bool Verdict::ForgetFailure() {
+    if (failed.empty()) return false;
+    failed.pop_back();
+    return true;
+}
+
 /// What a judgement depends on and a battle may change, read off the units alone, so that a picture can tell
 /// cheaply whether the judgement in hand is still that of the base: each unit and which placing of it, where
 /// it stands, where its colliding parts are, how they are scaled and which are shown (a radar's rings grow
@@ -303,8 +341,11 @@ struct CoverWatch::Judgement {
         for (size_t threat = 0; threat < threats.size(); ++threat)
             LinesOf(lines, threat, threats[threat], defence, field);
         // The first cut of every line, before any box is halved, so that the whole is looked at early.
+        size_t corners = 0;
         for (size_t line = 0; line < lines.size(); ++line) {
             const Line& ways = lines[line];
+            corners +=
+                static_cast<size_t>((ways.aim.parts + 1) * (ways.apex.parts + 1) * (ways.speed.parts + 1));
             for (int aim = 0; aim < std::max(ways.aim.parts, 1); ++aim) {
                 for (int apex = 0; apex < std::max(ways.apex.parts, 1); ++apex) {
                     for (int speed = 0; speed < std::max(ways.speed.parts, 1); ++speed) {
@@ -320,6 +361,10 @@ struct CoverWatch::Judgement {
                 }
             }
         }
+        // Room for the first cut's corners and as many again that halving adds, made at once: a map that
+        // grows as it fills moves all that it holds, a picture's worth of work, each time.
+        flights.reserve(2 * corners);
+        flownHere.reserve(2 * corners);
     }
 
     bool done() const { return boxes.empty() && edges.empty(); }
@@ -331,7 +376,9 @@ struct CoverWatch::Judgement {
             for (; most > 0 && !flown->empty(); --most) flown->erase(flown->begin());
         }
         for (; most > 0 && !flights.empty(); --most) flights.erase(flights.begin());
-        return flownHere.empty() && before.empty() && flights.empty();
+        for (; most > 0 && verdict.ForgetFailure(); --most) {
+        }
+        return flownHere.empty() && before.empty() && flights.empty() && verdict.failures().empty();
     }
 
     /// The first cut first, all of it, so that what falls is found early; then the boxes across which one
@@ -391,14 +438,12 @@ struct CoverWatch::Judgement {
         return key;
     }
 
-    using FlightKey = std::tuple<float, float, float, float, float, int, int, std::vector<const AntiAir*>>;
-
     /// The shot flown so, or, where the judgement before flew it and nothing that changed since is near its
     /// way, as it flew then.
     const Fate& FlyOnce(const Shot& shot, const Without& without) {
-        FlightKey key{shot.launch.x, shot.launch.y, shot.aimX,        shot.apex,
-                      shot.topSpeed, shot.mach,     without.refusals, without.reloading};
-        if (const auto flown = flownHere.find(key); flown != flownHere.end()) return flown->second;
+        Flight key{shot, without};
+        // A flight is in one of the two at most: one that the judgement before flew is looked for first, as
+        // nearly every flight of a judgement anew is.
         if (const auto kept = before.find(key); kept != before.end()) {
             const bool keep = !field.MayFareOtherwise(shot, kept->second, without, changes);
             auto node = before.extract(kept);
@@ -406,6 +451,8 @@ struct CoverWatch::Judgement {
                 judgedSteps += node.mapped().steps;
                 return flownHere.insert(std::move(node)).position->second;
             }
+        } else if (const auto flown = flownHere.find(key); flown != flownHere.end()) {
+            return flown->second;
         }
         const Fate& fate = flownHere.emplace(std::move(key), field.Fly(shot, without)).first->second;
         judgedSteps += fate.steps;
@@ -415,6 +462,9 @@ struct CoverWatch::Judgement {
     /// Takes the flights of the judgement that this one replaces, with what has changed since they were
     /// flown.
     void Inherit(Judgement&& replaced) {
+        // A judgement of a changed base flies about as many ways as the one before.
+        flights.reserve(replaced.flights.size());
+        flownHere.reserve(replaced.flownHere.size() + replaced.before.size());
         if (replaced.grounds.wave != grounds.wave) return;
         changes = field.Since(replaced.field);
         before = std::move(replaced.flownHere);
@@ -582,8 +632,8 @@ struct CoverWatch::Judgement {
     std::unordered_map<Key, Corner> flights;
     /// Every flight flown or kept for this judgement; and those of the judgement before, not yet looked at
     /// again, with what changed since.
-    std::map<FlightKey, Fate> flownHere;
-    std::map<FlightKey, Fate> before;
+    Flights flownHere;
+    Flights before;
     ForeseenField::Changes changes;
     /// The steps of every flight that the judgement weighs, flown or kept: as a judgement afresh would fly.
     long long judgedSteps = 0;
@@ -600,9 +650,15 @@ CoverWatch::CoverWatch(CoverWatch&&) noexcept = default;
 CoverWatch& CoverWatch::operator=(CoverWatch&&) noexcept = default;
 CoverWatch::~CoverWatch() = default;
 
+void CoverWatch::Look(const Defence& defence, Wave wave) {
+    const Grounds* followed = reread ? &reread->grounds : underWay ? &underWay->grounds : nullptr;
+    changed = !followed || *followed != Grounds(defence, std::move(wave), meeting);
+}
+
 void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProbe& probe,
                         std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
+    changed = false;
     Grounds grounds(defence, std::move(wave), meeting);
     const bool setUp = !underWay || underWay->grounds != grounds;
     if (setUp) {
@@ -625,19 +681,30 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
         }
         underWay = std::move(next);
     }
-    while (!retired.empty() && retired.back()->Shed(kShedPerPicture)) retired.pop_back();
+    const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
+    // A replaced judgement's flights are freed in an eighth of the budget while judging, and in all that is
+    // left of it once judged, so that they neither hold up the judgement in hand nor pile up.
+    const auto shed = [this, &elapsed](std::chrono::nanoseconds until) {
+        while (!retired.empty() && elapsed() < until) {
+            if (retired.back()->Shed(kShedAtOnce)) retired.pop_back();
+        }
+    };
+    shed(budget / 8);
     Judgement& judgement = *underWay;
     const int before = judgement.field.stepsFlown;
-    // The clock is read only after a flight, flown or kept: judging a box takes next to nothing. A picture
-    // flies at least one, unless it has spent its share on setting up the judgement.
-    const auto left = [&] { return std::chrono::steady_clock::now() - start < budget; };
-    for (long long judgedBefore = judgement.judgedSteps; !judgement.done() && (!setUp || left());) {
-        do {
+    // The clock is read only after a flight, flown or kept, or after `kBoxesAtOnce` boxes judged by flights
+    // in hand: judging a box takes next to nothing. A picture judges on at least so far, unless it has spent
+    // its share on setting up the judgement.
+    for (long long judgedBefore = judgement.judgedSteps;
+         !judgement.done() && (!setUp || elapsed() < budget);) {
+        for (int boxes = 0;
+             boxes < kBoxesAtOnce && !judgement.done() && judgement.judgedSteps == judgedBefore; ++boxes) {
             judgement.Advance();
-        } while (!judgement.done() && judgement.judgedSteps == judgedBefore);
+        }
         judgedBefore = judgement.judgedSteps;
-        if (!left()) break;
+        if (elapsed() >= budget) break;
     }
+    if (judgement.done()) shed(budget);
     flown += judgement.field.stepsFlown - before;
     spent = std::chrono::steady_clock::now() - start;
 }
@@ -648,11 +715,11 @@ const Verdict& CoverWatch::Settle(const Defence& defence, Wave wave, const FireC
 }
 
 const Verdict* CoverWatch::judged() const {
-    return !reread && underWay && underWay->done() ? &underWay->verdict : nullptr;
+    return !changed && !reread && underWay && underWay->done() ? &underWay->verdict : nullptr;
 }
 
 const Verdict* CoverWatch::known() const {
-    if (reread || !underWay) return nullptr;
+    if (changed || reread || !underWay) return nullptr;
     return underWay->done() || underWay->verdict.anyFalls(Breach::OutOfReach) ? &underWay->verdict : nullptr;
 }
 

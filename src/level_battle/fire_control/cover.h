@@ -90,6 +90,8 @@ public:
     };
     const std::vector<Failure>& failures() const { return failed; }
     void AddFailure(Failure failure) { failed.push_back(std::move(failure)); }
+    /// Frees the last failure, so that a verdict let go of is freed a piece at a time; whether there was one.
+    bool ForgetFailure();
 
 private:
     struct Threatened {
@@ -106,12 +108,14 @@ private:
 };
 
 /// What a judgement may take of one picture, stopping at the first flight, flown or kept, that ends past it.
-/// A level's pictures are light, so that one judging still fits a 60 Hz picture and a first level's base is
-/// told within a quarter second (`Cover/FirstLevelPictures`). A duel's judgement takes a tenth of what its
-/// heaviest picture does; `Picture/WorstWhileJudging` against `Picture/WorstSettled` measures the longest
-/// picture of the heaviest duel while it judges against the longest once judged.
-inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{7000};
-inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{400};
+/// It judges once the picture is handed to the graphics driver, while that draws it. A level's pictures are
+/// light, so that one judging still fits a 60 Hz picture and a first level's base is told within a quarter
+/// second (`Cover/FirstLevelPictures`). A duel's takes less than the heaviest duel's picture leaves the game
+/// waiting for the driver, a millisecond or more where it was measured, so that a picture that judges ends no
+/// later: `Picture/WorstWhileJudging` against `Picture/WorstSettled` measures the longest picture of the
+/// heaviest duel while it judges against the longest once judged.
+inline constexpr std::chrono::microseconds kLevelJudgingPerPicture{8000};
+inline constexpr std::chrono::microseconds kDuelJudgingPerPicture{800};
 
 /// The whole judgement, at once, of the wave's threats alone.
 Verdict JudgeCover(const Defence& defence, std::span<const Threat> threats, const FireControlProbe& probe);
@@ -127,6 +131,10 @@ public:
     CoverWatch& operator=(CoverWatch&&) noexcept;
     ~CoverWatch();
 
+    /// Tells, at next to no cost, whether the defence and the threats are still those that it last followed,
+    /// so that a line read before the next `Follow` never speaks of a base that has changed since: until
+    /// then, there is no verdict.
+    void Look(const Defence& defence, Wave wave);
     /// Judges on for about that long, starting over whenever the defence or the threats are no longer those
     /// of the judgement under way.
     void Follow(const Defence& defence, Wave wave, const FireControlProbe& probe,
@@ -169,6 +177,8 @@ private:
     std::unique_ptr<Judgement> underWay;
     /// Replaced judgements whose flights are still being freed.
     std::vector<std::unique_ptr<Judgement>> retired;
+    /// `Look` found the defence or the threats changed since they were last followed.
+    bool changed = false;
     long long flown = 0;
     int begun = 0;
     std::chrono::nanoseconds spent{};

@@ -75,6 +75,8 @@ struct Answer {
 struct Without {
     int refusals = 0;
     std::vector<const AntiAir*> reloading;
+
+    bool operator==(const Without&) const = default;
 };
 
 /// What became of a foreseen shot.

@@ -64,6 +64,7 @@ void Component::Refresh() {
     if (!started) enlist(world.unstarted);
     if (updates) enlist(world.updating);
     if (preparesDrawing) enlist(world.drawing);
+    if (followsDrawing) enlist(world.drawn);
     engine().Guarded([this] { isRunning ? OnEnable() : OnDisable(); });
 }
 

@@ -47,6 +47,9 @@ public:
     virtual void Update() {}
     /// Before every picture. A game without a display never calls it, so no rule may live here.
     virtual void BeforeDraw() {}
+    /// After every picture is drawn and handed over, while it is put on the screen: for work that the
+    /// picture need not wait for, as `BeforeDraw` without a rule.
+    virtual void AfterDraw() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// A contact began at this object's collider, or at one below this object's `Rigidbody`.
@@ -68,6 +71,7 @@ private:
     bool started = false;
     bool updates = false;
     bool preparesDrawing = false;
+    bool followsDrawing = false;
 };
 
 }  // namespace skarnwall

@@ -108,6 +108,7 @@ public:
         using Inherited = void (Component::*)();
         added.updates = !std::is_same_v<decltype(&T::Update), Inherited>;
         added.preparesDrawing = !std::is_same_v<decltype(&T::BeforeDraw), Inherited>;
+        added.followsDrawing = !std::is_same_v<decltype(&T::AfterDraw), Inherited>;
         Attach(std::move(component));
         return added;
     }

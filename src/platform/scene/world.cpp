@@ -137,6 +137,10 @@ void World::PrepareDrawing() {
     drawing.ForEach([this](Component& component) { engine.Guarded([&] { component.BeforeDraw(); }); });
 }
 
+void World::FollowDrawing() {
+    drawn.ForEach([this](Component& component) { engine.Guarded([&] { component.AfterDraw(); }); });
+}
+
 void World::EndFrame() {
     deadComponents.clear();
     deadObjects.clear();

@@ -70,6 +70,7 @@ private:
     void BeginFrame();
     void UpdateComponents();
     void PrepareDrawing();
+    void FollowDrawing();
     void EndFrame();
     void DestroyEverything();
 
@@ -83,6 +84,7 @@ private:
     Roster<Component> unstarted;
     Roster<Component> updating;
     Roster<Component> drawing;
+    Roster<Component> drawn;
 
     // Destroyed in this frame. Code further up the stack may still be running in them.
     std::vector<std::unique_ptr<GameObject>> deadObjects;
