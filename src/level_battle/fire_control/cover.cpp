@@ -330,6 +330,8 @@ const std::vector<const GameObject*>& CoverWatch::MeetingParts::of(const GameObj
 
 /// The base as it was read for a judgement that is yet to be set up.
 struct CoverWatch::Reread {
+    Reread(ForeseenField read, Grounds judged) : field(std::move(read)), grounds(std::move(judged)) {}
+
     ForeseenField field;
     Grounds grounds;
 };
