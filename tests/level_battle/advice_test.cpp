@@ -246,6 +246,16 @@ TEST_F(LevelAdviceTest, AsksForAnotherUnitWhenOneCanBePlacedAndElseForARestart) 
                {"advice_where_beside_buildings", "3", price(third.cost)});
 }
 
+TEST_F(LevelAdviceTest, AsksForARadarThatCanBePlacedWhereNoneAloneMendsTheBase) {
+    // Three at once: one battery answers one of them, wherever a radar stands.
+    Restart({{1, 0, {Missile(1), Missile(1), Missile(1)}}});
+    AddBuilding(1, 12);
+    AddBattery(1, 22);
+    const AdviceLine line = settled();
+    EXPECT_EQ(line.key, "advice_radar");
+    EXPECT_FALSE(line.spot);
+}
+
 TEST_F(LevelAdviceTest, NamesTheBatteryLevelThatTheWaveNeedsAndWhereToGetIt) {
     // Three missiles of level 1 and one of level 3, further apart than a battery reloads.
     Restart({{1, 0, {Missile(1), Missile(1, 8), Missile(1, 8), Missile(3, 8)}}});

@@ -54,6 +54,13 @@ MendAsk AskOf(const BaseFacts& base) {
     return ask;
 }
 
+/// Whether a radar can be placed now: one is left under the limit, and the money in hand pays for it.
+bool RadarPlaceable(const BaseFacts& base) {
+    return std::ranges::any_of(AskOf(base).options, [](const MendOption& option) {
+        return option.unit.kind == UnitKind::Radar && option.affordable;
+    });
+}
+
 /// The line of a gap in the cover, with the mend that the search found for it, or while it searches; the
 /// stuck line where nothing that may be placed clears a unit.
 AdviceLine WithMend(AdviceLine line, std::string_view stuck, const BaseFacts& base) {
@@ -142,7 +149,9 @@ std::optional<AdviceLine> BaseGap(const BaseFacts& base, const std::function<con
         if (base.unstocked) return base.unstocked;
         return WithMend({keys.outOfReach, {}, falling()}, keys.outOfReachStuck, base);
     }
-    if (blind) return AdviceLine{keys.radarStuck, {}, falling()};
+    // A radar that can be placed is still the first need where none alone clears a unit: asked for without a
+    // spot, it is not called out of reach.
+    if (blind) return AdviceLine{RadarPlaceable(base) ? keys.radar : keys.radarStuck, {}, falling()};
     if (AnyFalls(verdict, Breach::Unseen, defence)) {
         if (base.unstocked) return base.unstocked;
         return WithMend({keys.seenLate, {}, falling()}, keys.seenLateStuck, base);
