@@ -132,9 +132,7 @@ const CoverWatch& BattleController::WatchCover(const PlayerState& defender) {
 
 const MendSearch& BattleController::WatchMend(const PlayerState& defender, const MendAsk& ask) {
     const size_t side = SideAt(defender.side);
-    // Searches nothing: only starts over for a new verdict or ask.
-    mends.at(side).Follow(covers.at(side), defender.defence(), {ThreatsTo(defender)}, CoverProbe(defender),
-                          ask, {});
+    mends.at(side).Look(covers.at(side), ask);
     mendAsked.at(side) = ask;
     return mends.at(side);
 }

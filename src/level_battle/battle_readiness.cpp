@@ -80,8 +80,7 @@ const CoverWatch& BattleManager::WatchCover() {
 }
 
 const MendSearch& BattleManager::WatchMend(const MendAsk& ask) {
-    // Searches nothing: only starts over for a new verdict or ask.
-    mends.Follow(cover, defence(), ComingWave(), CoverProbe(), ask, {});
+    mends.Look(cover, ask);
     mendAsked = ask;
     return mends;
 }

@@ -499,7 +499,10 @@ TEST_F(LevelCoverTest, OffersNoMendFoundForTheBaseAsItStoodBeforeWhileTheNewOneI
     ASSERT_TRUE(search.done());
     ASSERT_TRUE(search.found());
     AddBuilding(1, 3);
-    // Begun anew, and not yet judged.
+    // As the line reads them before a picture, and after the picture, which begins judging anew.
+    watch.Look(defence(), battle().ComingWave());
+    search.Look(watch, ask);
+    EXPECT_FALSE(search.done()) << "the mend of the base before is offered before the next picture";
     watch.Follow(defence(), battle().ComingWave(), battle().CoverProbe(), std::chrono::nanoseconds(1));
     ASSERT_EQ(watch.judged(), nullptr);
     search.Follow(watch, defence(), battle().ComingWave(), battle().CoverProbe(), ask,

@@ -158,9 +158,14 @@ void MendSearch::Rank() {
     }
 }
 
+void MendSearch::Look(const CoverWatch& watch, const MendAsk& ask) {
+    stale = judgement != watch.judgementsBegun() || !(asked == ask) || !watch.judged();
+}
+
 void MendSearch::Follow(const CoverWatch& watch, const Defence& defence, const Wave& wave,
                         const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
+    stale = false;
     const Verdict* verdict = watch.judged();
     if (judgement != watch.judgementsBegun() || !(asked == ask)) {
         if (!verdict) {

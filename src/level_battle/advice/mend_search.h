@@ -50,11 +50,15 @@ public:
     /// verdict, it is not done.
     void Follow(const CoverWatch& watch, const Defence& defence, const Wave& wave,
                 const FireControlProbe& probe, const MendAsk& ask, std::chrono::nanoseconds budget);
+    /// Tells, at next to no cost, whether the search is still the one for `watch`'s verdict and `ask`, so
+    /// that a line read before the next `Follow` never offers a mend of another base: until then, it is not
+    /// done.
+    void Look(const CoverWatch& watch, const MendAsk& ask);
     /// Searches to the end.
     std::optional<Mend> Settle(const CoverWatch& watch, const Defence& defence, const Wave& wave,
                                const FireControlProbe& probe, const MendAsk& ask);
     /// Whether the search for the base and the ask last followed is over.
-    bool done() const { return phase == Phase::Done; }
+    bool done() const { return !stale && phase == Phase::Done; }
     /// The best mend found, once done; none where nothing that may be placed clears a unit.
     const std::optional<Mend>& found() const { return best; }
 
@@ -109,6 +113,8 @@ private:
 
     int judgement = -1;
     MendAsk asked;
+    /// `Look` found that the search is not for the verdict or the ask in hand.
+    bool stale = false;
     Phase phase = Phase::Done;
     std::optional<Mend> best;
     /// The falling units, and for each the failing ways that strike it, by their place among the verdict's,
