@@ -20,7 +20,7 @@ namespace {
 constexpr int kMostPictures = 3600;
 /// Each figure is the median of that many drops, each in a duel of its own, so that a hitch of the machine in
 /// one of them does not stand for the game.
-constexpr int kDrops = 5;
+constexpr int kDrops = 9;
 
 /// Pictures of the heaviest duel, shown as the game shows them, with the missiles that ended topped up after
 /// each, untimed.
