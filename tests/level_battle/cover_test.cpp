@@ -74,8 +74,9 @@ std::vector<float> AimsAbout(std::initializer_list<float> places, float reach, f
 
 /// The units that the verdict finds would fall.
 Units Judged(const Verdict& verdict, const Defence& defence) {
-    const std::vector<const Defender*> falling = Falling(verdict, defence);
-    return {falling.begin(), falling.end()};
+    Units falling;
+    for (const MarkedUnit& mark : Marked(verdict, defence)) falling.insert(mark.unit);
+    return falling;
 }
 
 std::string Names(const Units& units, const Defence& defence) {

@@ -73,8 +73,9 @@ const CoverWatch& AsTheLineReadsIt() {
 std::optional<Judging> UntilJudged(Pictures& pictures) {
     Judging judging;
     while (judging.pictures < kMostPictures) {
-        const bool told = AsTheLineReadsIt().known() != nullptr;
-        const bool judged = AsTheLineReadsIt().settled();
+        const CoverWatch& read = AsTheLineReadsIt();
+        const bool told = read.known() != nullptr;
+        const bool judged = read.settled();
         judging.longest = std::max(judging.longest, pictures.Take());
         ++judging.pictures;
         if (judging.untilTold == 0 && told) judging.untilTold = judging.pictures;

@@ -99,12 +99,6 @@ std::optional<int> BatteryOnSale(const ShopRows& rows, int level) {
 
 }  // namespace
 
-std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence) {
-    std::vector<const Defender*> found = defence.units();
-    std::erase_if(found, [&verdict](const Defender* unit) { return verdict.of(*unit) == Breach::None; });
-    return found;
-}
-
 std::vector<MarkedUnit> Marked(const Verdict& verdict, const Defence& defence) {
     std::vector<MarkedUnit> marked;
     for (const Defender* unit : defence.units()) {

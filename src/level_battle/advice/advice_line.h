@@ -43,9 +43,7 @@ struct AdviceLine {
     bool operator==(const AdviceLine&) const = default;
 };
 
-/// The units of the defence that the verdict finds would fall, in the defence's order.
-std::vector<const Defender*> Falling(const Verdict& verdict, const Defence& defence);
-/// Those, each with its cause.
+/// The units of the defence that the verdict finds would fall, in the defence's order, each with its cause.
 std::vector<MarkedUnit> Marked(const Verdict& verdict, const Defence& defence);
 /// Whether the verdict finds that some unit would fall so.
 bool AnyFalls(const Verdict& verdict, Breach breach, const Defence& defence);

@@ -115,12 +115,12 @@ void BaseManager::RemoveRadar(Radar& radar) {
 void BaseManager::RemoveAntiAir(AntiAir& battery) {
     if (std::erase(antiAirs, &battery) == 0) return;
     if (IsMissileLevel(battery.level)) CountLoss(rows.antiAir(battery.level));
-    // A battery stops the missiles of its level and below; those that no battery left standing can stop got
+    // A battery stops the missiles of its level and below; those above every battery left standing got
     // through by what felled this one.
-    for (int mach = 1; mach <= std::min(battery.level, kMissileLevels); ++mach) {
-        const bool stopped =
-            std::ranges::any_of(antiAirs, [mach](const AntiAir* other) { return other->level >= mach; });
-        if (!stopped && battery.struckBy != Breach::None) disarmedBy(mach) = battery.struckBy;
+    if (battery.struckBy != Breach::None) {
+        for (int mach = defence().highestBattery() + 1; mach <= std::min(battery.level, kMissileLevels);
+             ++mach)
+            disarmedBy(mach) = battery.struckBy;
     }
     unitLost.Emit(battery);
 }

@@ -660,6 +660,7 @@ void CoverWatch::Look(const Defence& defence, Wave wave) {
 void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProbe& probe,
                         std::chrono::nanoseconds budget) {
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
     changed = false;
     Grounds grounds(defence, std::move(wave), meeting);
     const bool setUp = !underWay || underWay->grounds != grounds;
@@ -669,8 +670,8 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
         if (!reread || reread->grounds != grounds) {
             reread = std::make_unique<Reread>(ForeseenField(defence, probe), std::move(grounds));
             ++begun;
-            if (std::chrono::steady_clock::now() - start >= budget / 2) {
-                spent = std::chrono::steady_clock::now() - start;
+            if (elapsed() >= budget / 2) {
+                spent = elapsed();
                 return;
             }
         }
@@ -683,7 +684,6 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
         }
         underWay = std::move(next);
     }
-    const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
     // A replaced judgement's flights are freed in an eighth of the budget while judging, and in all that is
     // left of it once judged, so that they neither hold up the judgement in hand nor pile up.
     const auto shed = [this, &elapsed](std::chrono::nanoseconds until) {
@@ -708,7 +708,7 @@ void CoverWatch::Follow(const Defence& defence, Wave wave, const FireControlProb
     }
     if (judgement.done()) shed(budget);
     flown += judgement.field.stepsFlown - before;
-    spent = std::chrono::steady_clock::now() - start;
+    spent = elapsed();
 }
 
 const Verdict& CoverWatch::Settle(const Defence& defence, Wave wave, const FireControlProbe& probe) {
